@@ -12,6 +12,7 @@ WING_LIGHT = hex_colour("#FF70B8")
 WING_DARK = hex_colour("#B0005A")
 STRIPE = hex_colour("#FFFF00")
 FRAME = hex_colour("#FF00FF")
+FRAME_LIGHT = hex_colour("#FF90FF")
 FRAME_DARK = hex_colour("#A000A0")
 MOUTH = hex_colour("#000000")
 TOOTH = hex_colour("#FFFF00")
@@ -68,10 +69,12 @@ def _draw_wing(canvas, wing):
     canvas.paint(_shape((92, 22), (92, 26), (2, _wing_top(2) + 4), (2, _wing_top(2))), WING_LIGHT)
     canvas.paint(_shape((92, 80), (92, 84), (60, 80), (34, 86), (2, 84), (2, 80), (34, 82),
                         (60, 76)), WING_DARK)
-    # A hazard band along the wing: yellow and black blocks slanted with the sweep.
-    band = _shape((92, 44), (92, 54), (2, _wing_top(2) + 24), (2, _wing_top(2) + 14))
+    # A hazard band down the middle of the wing, edged in black, its stripes slanted.
+    band = _shape((92, 50), (92, 60), (2, 80), (2, 70)).intersect(wing)
     for x, y in band.points():
-        canvas.set(x, y, STRIPE if ((x + (y - 44) // 1) // 7) % 2 else OUTLINE)
+        canvas.set(x, y, STRIPE if ((x + y) // 4) % 2 else OUTLINE)
+    canvas.paint(band.rim().minus(band.shifted(0, 1)).union(band.rim().minus(band.shifted(0, -1))),
+                 OUTLINE)
 
 
 def _pod(centre):
@@ -102,6 +105,10 @@ def _draw_pod(canvas, pod, flame):
 def _draw_block(canvas, block):
     canvas.paint(block.halo(diagonal=False), OUTLINE)
     canvas.paint(block, FRAME)
+    # Lit from above: a bright top and outer side, a shaded bottom.
+    canvas.fill_rect(88, 16, CENTRE - 88, 2, FRAME_LIGHT)
+    canvas.fill_rect(88, 16, 2, 74, FRAME_LIGHT)
+    canvas.fill_rect(90, 88, CENTRE - 90, 2, FRAME_DARK)
     inner = raster.rectangle(WIDTH, HEIGHT, 94, 22, CENTRE - 94, 62)
     canvas.paint(inner.grown(1, diagonal=False), FRAME_DARK)
     canvas.paint(inner, MOUTH)
