@@ -15,7 +15,9 @@ class Timer;
 // Interval after the previous due time, not after the moment the tick was served.
 class Scheduler {
 public:
-    explicit Scheduler(const Clock& clock) : clock_(clock) {}
+    // Timers switched on before any event (enabled in a design) count from the clock's time
+    // now, not from the clock's zero.
+    explicit Scheduler(const Clock& clock) : clock_(clock), eventTime_(clock.now()) {}
     Scheduler(const Scheduler&) = delete;
     Scheduler& operator=(const Scheduler&) = delete;
 
