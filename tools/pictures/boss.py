@@ -25,7 +25,12 @@ FLAME = hex_colour("#FF0000")
 FLAME_CORE = hex_colour("#FFFF00")
 
 CENTRE = WIDTH // 2
-POD_CENTRES = (20, 45, 70)  # left side; the right side mirrors them
+# Everything is drawn on the left half and mirrored, so shapes stop at the centre line.
+BLOCK_LEFT, BLOCK_TOP, BLOCK_BOTTOM = 88, 16, 90
+FRAME_WIDTH = 6
+MOUTH_LEFT, MOUTH_TOP = BLOCK_LEFT + FRAME_WIDTH, BLOCK_TOP + FRAME_WIDTH
+MOUTH_BOTTOM = BLOCK_BOTTOM - FRAME_WIDTH
+POD_CENTRES = (20, 45, 70)
 POD_HALF_WIDTH = 6
 
 
@@ -41,17 +46,19 @@ def _wing_top(x):
 def draw():
     craft = Canvas(WIDTH, HEIGHT, SPACE)
     wing = _shape((92, 22), (92, 84), (60, 80), (34, 86), (2, 84), (2, _wing_top(2)))
-    block = raster.rectangle(WIDTH, HEIGHT, 88, 16, CENTRE - 88, 74)
+    block = raster.rectangle(
+        WIDTH, HEIGHT, BLOCK_LEFT, BLOCK_TOP, CENTRE - BLOCK_LEFT, BLOCK_BOTTOM - BLOCK_TOP
+    )
     beak = _shape((96, 88), (CENTRE, 88), (CENTRE, 122))
-    pods = [_pod(x) for x in POD_CENTRES]
     silhouette = wing.union(block).union(beak)
-    for pod, flame in pods:
+    for centre in POD_CENTRES:
+        pod, flame = _pod(centre)
         silhouette = silhouette.union(pod).union(flame)
 
     craft.paint(silhouette.halo(diagonal=False), OUTLINE)
     _draw_wing(craft, wing)
-    for pod, flame in pods:
-        _draw_pod(craft, pod, flame)
+    for centre in POD_CENTRES:
+        _draw_pod(craft, centre)
     _draw_block(craft, block)
     craft.paint(beak.halo(diagonal=False), OUTLINE)
     craft.paint(beak, BEAK)
@@ -73,8 +80,8 @@ def _draw_wing(canvas, wing):
     band = _shape((92, 50), (92, 60), (2, 80), (2, 70)).intersect(wing)
     for x, y in band.points():
         canvas.set(x, y, STRIPE if ((x + y) // 4) % 2 else OUTLINE)
-    canvas.paint(band.rim().minus(band.shifted(0, 1)).union(band.rim().minus(band.shifted(0, -1))),
-                 OUTLINE)
+    inside = band.intersect(band.shifted(0, 1)).intersect(band.shifted(0, -1))
+    canvas.paint(band.minus(inside), OUTLINE)
 
 
 def _pod(centre):
@@ -87,15 +94,15 @@ def _pod(centre):
     return pod, flame
 
 
-def _draw_pod(canvas, pod, flame):
+def _draw_pod(canvas, centre):
+    """A rounded grey engine, lit from its left, with its flame on top."""
+    pod, flame = _pod(centre)
     canvas.paint(pod.halo(diagonal=False), OUTLINE)
     canvas.paint(pod, POD)
-    left = min(x for x, _ in pod.points())
-    right = max(x for x, _ in pod.points())
     for x, y in pod.points():
-        if x <= left + 2:
-            canvas.set(x, y, POD_LIGHT if x == left + 1 else POD)
-        elif x >= right - 2:
+        if x == centre - POD_HALF_WIDTH + 1:
+            canvas.set(x, y, POD_LIGHT)
+        elif x >= centre + POD_HALF_WIDTH - 3:
             canvas.set(x, y, POD_DARK)
     canvas.paint(flame, FLAME)
     core = flame.minus(flame.rim(diagonal=True).grown(1, diagonal=False))
@@ -106,17 +113,20 @@ def _draw_block(canvas, block):
     canvas.paint(block.halo(diagonal=False), OUTLINE)
     canvas.paint(block, FRAME)
     # Lit from above: a bright top and outer side, a shaded bottom.
-    canvas.fill_rect(88, 16, CENTRE - 88, 2, FRAME_LIGHT)
-    canvas.fill_rect(88, 16, 2, 74, FRAME_LIGHT)
-    canvas.fill_rect(90, 88, CENTRE - 90, 2, FRAME_DARK)
-    inner = raster.rectangle(WIDTH, HEIGHT, 94, 22, CENTRE - 94, 62)
-    canvas.paint(inner.grown(1, diagonal=False), FRAME_DARK)
-    canvas.paint(inner, MOUTH)
+    canvas.fill_rect(BLOCK_LEFT, BLOCK_TOP, CENTRE - BLOCK_LEFT, 2, FRAME_LIGHT)
+    canvas.fill_rect(BLOCK_LEFT, BLOCK_TOP, 2, BLOCK_BOTTOM - BLOCK_TOP, FRAME_LIGHT)
+    canvas.fill_rect(BLOCK_LEFT + 2, BLOCK_BOTTOM - 2, CENTRE - BLOCK_LEFT - 2, 2, FRAME_DARK)
+    mouth = raster.rectangle(
+        WIDTH, HEIGHT, MOUTH_LEFT, MOUTH_TOP, CENTRE - MOUTH_LEFT, MOUTH_BOTTOM - MOUTH_TOP
+    )
+    canvas.paint(mouth.grown(1, diagonal=False), FRAME_DARK)
+    canvas.paint(mouth, MOUTH)
     # Two interlocking rows of fangs: three a side above, the lower row half a fang along.
-    fang = (CENTRE - 94) / 3
+    fang = (CENTRE - MOUTH_LEFT) / 3
+    length = 16
     for index in range(4):
-        left = 94 + index * fang
-        canvas.paint(_shape((left, 22), (left + fang, 22), (left + fang / 2, 38)).intersect(inner),
-                     TOOTH)
-        canvas.paint(_shape((left - fang / 2, 84), (left + fang / 2, 84), (left, 68)).intersect(inner),
-                     TOOTH)
+        left = MOUTH_LEFT + index * fang
+        upper = _shape((left, MOUTH_TOP), (left + fang, MOUTH_TOP), (left + fang / 2, MOUTH_TOP + length))
+        lower = _shape((left - fang / 2, MOUTH_BOTTOM), (left + fang / 2, MOUTH_BOTTOM),
+                       (left, MOUTH_BOTTOM - length))
+        canvas.paint(upper.union(lower).intersect(mouth), TOOTH)

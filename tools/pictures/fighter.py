@@ -69,6 +69,7 @@ def draw():
 
 
 def _sprinkle_stars(canvas, craft):
+    """A few stars, kept two pixels off the jet. `craft` covers the left half only."""
     clear_of_craft = craft.grown(2)
     for x, y in [(5, 6), (52, 14), (9, 27), (55, 52), (41, 4), (6, 57), (47, 33)]:
         mirrored = WIDTH - 1 - x

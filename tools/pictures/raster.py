@@ -124,14 +124,3 @@ def rectangle(width, height, x, y, w, h):
             mask.set(column, row)
     return mask
 
-
-def ellipse(width, height, cx, cy, rx, ry):
-    """Pixels whose centres lie inside the ellipse centred on (cx, cy)."""
-    mask = Mask(width, height)
-    for y in range(height):
-        for x in range(width):
-            dx = (x + 0.5 - cx) / rx
-            dy = (y + 0.5 - cy) / ry
-            if dx * dx + dy * dy <= 1.0:
-                mask.set(x, y)
-    return mask

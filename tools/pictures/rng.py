@@ -18,6 +18,3 @@ class Random:
         """A number in [0, 1)."""
         return self.next_u32() / 4294967296.0
 
-    def below(self, limit):
-        """An integer in [0, limit)."""
-        return self.next_u32() % limit
