@@ -14,15 +14,16 @@ namespace front {
 
 namespace {
 
-// The focus rectangle sits inside the edge with one pixel of face between them.
+// The focus rectangle sits inside the edge with two pixels of face between them.
 constexpr int focusInset = edgeWidth + 2;
 
 // Far-off sprites are skipped before their place is turned into pixels, which a position
 // far outside the window would overflow.
 bool overlapsInnerArea(const platform::Image& sprite, const platform::TwipRect& inner) {
-    return sprite.left() < inner.width &&
-           sprite.top()<inner.height&& double(sprite.left()) + sprite.width()> 0 &&
-           double(sprite.top()) + sprite.height() > 0;
+    const double left = sprite.left();
+    const double top = sprite.top();
+    return left < inner.width && top < inner.height && left + sprite.width() > 0 &&
+           top + sprite.height() > 0;
 }
 
 void copyPicture(SDL_Renderer& renderer, SDL_Texture& texture, const platform::Picture& picture,

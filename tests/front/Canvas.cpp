@@ -18,6 +18,14 @@ SurfaceHandle makeSurface(int width, int height) {
 
 } // namespace
 
+std::string describe(const std::optional<SDL_Rect>& rect) {
+    if (!rect) {
+        return "nothing";
+    }
+    return std::to_string(rect->x) + "," + std::to_string(rect->y) + " " + std::to_string(rect->w) +
+           "x" + std::to_string(rect->h);
+}
+
 bool isInk(platform::Colour pixel, platform::Colour background) {
     const int distance = std::abs(pixel.red - background.red) +
                          std::abs(pixel.green - background.green) +

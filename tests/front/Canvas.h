@@ -6,8 +6,12 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 
 namespace front::test {
+
+// A rectangle for a failure message: "x,y wxh", or "nothing".
+std::string describe(const std::optional<SDL_Rect>& rect);
 
 // Whether a pixel belongs to a caption drawn in black over the given back colour.
 bool isInk(platform::Colour pixel, platform::Colour background);

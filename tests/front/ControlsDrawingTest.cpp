@@ -34,11 +34,6 @@ SDL_Rect widened(const SDL_Rect& rect, int margin) {
     return {rect.x - margin, rect.y - margin, rect.w + 2 * margin, rect.h + 2 * margin};
 }
 
-std::string describe(const SDL_Rect& rect) {
-    return std::to_string(rect.x) + "," + std::to_string(rect.y) + " " + std::to_string(rect.w) +
-           "x" + std::to_string(rect.h);
-}
-
 class ControlsDrawingTest : public DrawingTest {
   protected:
     // The bounds of the caption's ink within an area of the given back colour.

@@ -23,14 +23,6 @@ bool sameRect(const SDL_Rect& a, const SDL_Rect& b) {
     return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
 }
 
-std::string describe(const std::optional<SDL_Rect>& rect) {
-    if (!rect) {
-        return "nothing";
-    }
-    return std::to_string(rect->x) + "," + std::to_string(rect->y) + " " + std::to_string(rect->w) +
-           "x" + std::to_string(rect->h);
-}
-
 class FormDrawingTest : public DrawingTest {
   protected:
     std::optional<SDL_Rect> boundsOf(Colour colour) const {
