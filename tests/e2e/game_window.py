@@ -58,6 +58,16 @@ class GameWindow:
         values = dict(line.strip().split(":", 1) for line in info.splitlines() if ":" in line)
         return int(values["Width"]), int(values["Height"])
 
+    def icon_size(self):
+        """The size of the icon that the window gives the window manager, or None."""
+        screen = display.Display()
+        try:
+            window = screen.create_resource_object("window", self.id)
+            icon = window.get_full_property(screen.intern_atom("_NET_WM_ICON"), X.AnyPropertyType)
+            return None if icon is None else (icon.value[0], icon.value[1])
+        finally:
+            screen.close()
+
     def screenshot(self):
         self.shots += 1
         path = os.path.join(self.folder, f"shot{self.shots}.png")

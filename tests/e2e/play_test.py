@@ -57,6 +57,12 @@ def main(program, starfield_path):
         if size != (436, 485):
             raise TestFailure(f"it is {size[0]} x {size[1]}")
 
+    def window_icon():
+        """the window carries the 32 x 32 program icon"""
+        size = game.icon_size()
+        if size != (32, 32):
+            raise TestFailure(f"its icon is {size}")
+
     def first_look_drawn():
         """the window shows the sunken field, the grey panel, the read-outs and raised buttons"""
         shot = game.wait_for("the field's frame", lambda shot: shot.pixel(8, 8) == SHADOW)
@@ -113,7 +119,7 @@ def main(program, starfield_path):
     status = 1
     try:
         status = run_checks([
-            inner_size, first_look_drawn, starfield_at_inner_corner,
+            inner_size, window_icon, first_look_drawn, starfield_at_inner_corner,
             clicks_outside_controls_do_nothing, start_plays, resizing_keeps_controls_in_place,
             tab_moves_focus, space_on_end_ends,
         ])
