@@ -17,6 +17,9 @@ Timer::~Timer() { scheduler_.remove(*this); }
 
 void Timer::setInterval(std::int32_t interval) {
     assert(interval >= 1 && "a timer's Interval is at least 1 ms");
+    if (interval < 1) {
+        return; // a zero Interval would tick for ever at one moment: never store it
+    }
     interval_ = interval;
 }
 
