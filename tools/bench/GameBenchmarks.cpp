@@ -1,6 +1,6 @@
 // What the game itself costs, apart from drawing: one main tick with every bullet falling,
 // and how fast the headless driver plays.
-#include "tools/sim/Simulation.h"
+#include "tools/bench/BulletsInFlight.h"
 
 #include <benchmark/benchmark.h>
 
@@ -9,33 +9,41 @@
 
 namespace {
 
-// Thirteen spawner ticks, each launching the next free slot: after 10.4 s every slot is live
-// and the first bullet has not yet reached the fighter's row.
-void launchEveryBullet(sim::Simulation& simulation) {
-    simulation.clickStart();
-    for (int slot = 0; slot < 13; ++slot) {
-        simulation.queueDraw(0.25f);
-        simulation.queueDraw(float(slot) / 12.0f);
-    }
-    simulation.wait(13 * 800);
-}
+using WallClock = std::chrono::steady_clock;
+
+// Seven main ticks after every bullet is live: the spawner's next tick is still 800 ms away,
+// and the lowest bullet has not yet reached the fighter's row, so each tick moves all 13.
+constexpr int ticksPerGame = 7;
 
 void MainTickWithThirteenBullets(benchmark::State& state) {
     for (auto _ : state) {
         sim::Simulation simulation;
-        launchEveryBullet(simulation);
-        const auto start = std::chrono::steady_clock::now();
-        simulation.wait(100);
-        const auto elapsed = std::chrono::steady_clock::now() - start;
-        state.SetIterationTime(std::chrono::duration<double>(elapsed).count());
+        bench::launchEveryBullet(simulation);
+
+        const auto start = WallClock::now();
+        simulation.wait(ticksPerGame * 100);
+        const auto elapsed = WallClock::now() - start;
+        state.SetIterationTime(std::chrono::duration<double>(elapsed).count() / ticksPerGame);
+
+        if (bench::liveBullets(simulation) != form::bulletSlots) {
+            state.SkipWithError("a bullet retired during the measured ticks");
+            break;
+        }
     }
 }
-BENCHMARK(MainTickWithThirteenBullets)->UseManualTime()->Unit(benchmark::kNanosecond);
+// Only the ticks count towards the minimum time, not the 117 ticks that set up each game.
+BENCHMARK(MainTickWithThirteenBullets)
+    ->UseManualTime()
+    ->MinTime(0.02)
+    ->Unit(benchmark::kNanosecond);
 
-// An hour of play with clicks at random places, "start" again after every game over.
+// An hour of play with clicks at random places, "start" again after every game over. The
+// counter is how many milliseconds of game time pass in one millisecond of real time.
 void HourOfRandomPlay(benchmark::State& state) {
     constexpr platform::Milliseconds hour = 60 * 60 * 1000;
+    WallClock::duration wall{};
     for (auto _ : state) {
+        const auto start = WallClock::now();
         sim::Simulation simulation;
         std::mt19937 generator(2026);
         std::uniform_real_distribution<double> x(0, 5235);
@@ -49,9 +57,11 @@ void HourOfRandomPlay(benchmark::State& state) {
             simulation.wait(pause(generator));
         }
         benchmark::DoNotOptimize(simulation.form().variables().score);
+        wall += WallClock::now() - start;
     }
-    state.counters["virtual_ms_per_wall_ms"] = benchmark::Counter(
-        double(hour) * double(state.iterations()) / 1000.0, benchmark::Counter::kIsRate);
+    const double wallMilliseconds = std::chrono::duration<double, std::milli>(wall).count();
+    state.counters["virtual_ms_per_wall_ms"] =
+        double(hour) * double(state.iterations()) / wallMilliseconds;
 }
 BENCHMARK(HourOfRandomPlay)->Unit(benchmark::kMillisecond);
 
