@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <thread>
 
 namespace front {
 
@@ -17,11 +18,21 @@ void redraw(platform::Form& form, const Window& window, FormRenderer& renderer) 
 
 // Sleeps until an event arrives or the next tick falls due, then hands the form every event
 // that is waiting. Returns whether the window must be drawn again.
-bool waitAndForwardEvents(platform::Form& form, const platform::Clock& clock) {
+bool waitAndForwardEvents(platform::Form& form, const MonotonicClock& clock) {
     SDL_Event event;
-    const std::optional<int> wait =
-        waitMilliseconds(form.system().scheduler().nextDue(), clock.now());
-    const int arrived = wait ? SDL_WaitEventTimeout(&event, *wait) : SDL_WaitEvent(&event);
+    const std::optional<platform::Milliseconds> nextDue = form.system().scheduler().nextDue();
+    const std::optional<int> wait = waitMilliseconds(nextDue, clock.now());
+    int arrived = 0;
+    if (!wait) {
+        arrived = SDL_WaitEvent(&event);
+    } else {
+        // SDL sleeps whole milliseconds and wakes up to one late: wake a millisecond early,
+        // then sleep the rest of the way to the very moment the tick falls due.
+        arrived = SDL_WaitEventTimeout(&event, std::max(*wait - 1, 0));
+        if (arrived == 0) {
+            std::this_thread::sleep_until(clock.momentOf(*nextDue));
+        }
+    }
     if (arrived == 0) {
         return false;
     }
@@ -45,7 +56,7 @@ std::optional<int> waitMilliseconds(std::optional<platform::Milliseconds> nextDu
         std::min<platform::Milliseconds>(untilDue, std::numeric_limits<int>::max()));
 }
 
-int runEventLoop(platform::Form& form, const platform::Clock& clock, const Window& window,
+int runEventLoop(platform::Form& form, const MonotonicClock& clock, const Window& window,
                  FormRenderer& renderer) {
     redraw(form, window, renderer);
     window.show();

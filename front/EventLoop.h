@@ -1,6 +1,7 @@
 #pragma once
 
 #include "front/FormRenderer.h"
+#include "front/MonotonicClock.h"
 #include "front/Window.h"
 #include "platform/Clock.h"
 #include "platform/Form.h"
@@ -17,7 +18,7 @@ std::optional<int> waitMilliseconds(std::optional<platform::Milliseconds> nextDu
 // Shows the window and runs the form until the program ends; returns the exit status. The
 // program sleeps between events and ticks, and draws only when something visible changed or
 // the window was uncovered or resized: it never spins and keeps no frame rate.
-int runEventLoop(platform::Form& form, const platform::Clock& clock, const Window& window,
+int runEventLoop(platform::Form& form, const MonotonicClock& clock, const Window& window,
                  FormRenderer& renderer);
 
 } // namespace front

@@ -8,7 +8,7 @@
 #include "platform/Label.h"
 #include "platform/PictureBox.h"
 
-#include <ranges>
+#include <vector>
 
 namespace front {
 
@@ -56,7 +56,9 @@ void FormRenderer::drawPictureBox(const platform::PictureBox& box) {
     const SDL_Rect inner = pixelRect(innerTwips);
     SDL_RenderSetClipRect(&renderer_, &inner);
     copyPicture(renderer_, pictures_.texture(box.picture()), box.picture(), inner.x, inner.y);
-    for (const platform::Image* sprite : box.spritesFrontToBack() | std::views::reverse) {
+    const std::vector<platform::Image*>& sprites = box.spritesFrontToBack();
+    for (auto back = sprites.rbegin(); back != sprites.rend(); ++back) {
+        const platform::Image* sprite = *back;
         if (!sprite->visible() || !overlapsInnerArea(*sprite, innerTwips)) {
             continue;
         }

@@ -2,18 +2,28 @@
 
 #include "platform/Clock.h"
 
-#include <cstdint>
+#include <chrono>
 
 namespace front {
 
-// Milliseconds since the clock was made, from SDL's monotonic tick count.
+// Milliseconds since the clock was made, from the monotonic clock, and the exact moment at
+// which a given millisecond begins, so that the loop can wake right on a tick's due time.
 class MonotonicClock final : public platform::Clock {
   public:
-    MonotonicClock();
-    platform::Milliseconds now() const override;
+    MonotonicClock() : start_(std::chrono::steady_clock::now()) {}
+
+    platform::Milliseconds now() const override {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+                   std::chrono::steady_clock::now() - start_)
+            .count();
+    }
+
+    std::chrono::steady_clock::time_point momentOf(platform::Milliseconds time) const {
+        return start_ + std::chrono::milliseconds(time);
+    }
 
   private:
-    std::uint64_t start_;
+    std::chrono::steady_clock::time_point start_;
 };
 
 } // namespace front
