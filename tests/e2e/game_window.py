@@ -2,8 +2,10 @@
 its caption, look at its pixels, click, press keys, and close it from the window frame."""
 
 import os
+import re
 import shutil
 import subprocess
+import sys
 import tempfile
 import time
 
@@ -23,14 +25,20 @@ def run(*arguments):
     return result.stdout
 
 
+def parse_ppm(data):
+    """Width, height and RGB bytes of a binary PPM: "P6", width, height, maximum, each followed
+    by one white space character, then the bytes (which may start with a white space value)."""
+    header = re.match(rb"P6\s+(\d+)\s+(\d+)\s+255\s", data)
+    if header is None:
+        raise TestFailure(f"not an 8-bit binary PPM: {data[:20]!r}")
+    return int(header[1]), int(header[2]), data[header.end():]
+
+
 class Screenshot:
     def __init__(self, path):
         data = subprocess.run(["convert", path, "-depth", "8", "ppm:-"], capture_output=True,
                               check=True, timeout=COMMAND_TIMEOUT).stdout
-        # Binary PPM: "P6", width, height, maximum, then RGB bytes.
-        fields = data.split(maxsplit=4)
-        self.width, self.height = int(fields[1]), int(fields[2])
-        self.pixels = fields[4]
+        self.width, self.height, self.pixels = parse_ppm(data)
         self.path = path
 
     def pixel(self, x, y):
@@ -71,8 +79,13 @@ class GameWindow:
     def screenshot(self):
         self.shots += 1
         path = os.path.join(self.folder, f"shot{self.shots}.png")
+        started = time.monotonic()
         run("import", "-window", str(self.id), path)
-        return Screenshot(path)
+        ended = time.monotonic()
+        shot = Screenshot(path)
+        # The window's pixels were read in between, at a moment the tests cannot know.
+        shot.started, shot.ended = started, ended
+        return shot
 
     def wait_for(self, what, test, seconds=10):
         """Takes screenshots until one passes the test; fails with the last one's path."""
@@ -105,7 +118,8 @@ class GameWindow:
         message = protocol.event.ClientMessage(window=window, client_type=protocols,
                                                data=(32, [delete, X.CurrentTime, 0, 0, 0]))
         window.send_event(message, event_mask=X.NoEventMask)
-        screen.flush()
+        # A round trip: the server has sent the message on before this connection closes.
+        screen.sync()
         screen.close()
 
     def cpu_seconds(self):
@@ -120,6 +134,13 @@ class GameWindow:
             return self.process.wait(timeout=seconds)
         except subprocess.TimeoutExpired:
             raise TestFailure(f"the program was still running {seconds} s later")
+
+    def expect_exit_status_zero(self):
+        status = self.exit_status()
+        if status != 0:
+            with open(self.log.name, errors="replace") as log:
+                said = [line.strip() for line in log if not line.startswith("ALSA lib ")]
+            raise TestFailure(f"exit status {status}; the program said: {' / '.join(said)}")
 
     def stop(self, keep_files):
         """Ends the program if it still runs; keeps its screenshots and output if asked."""
@@ -143,3 +164,27 @@ def run_checks(checks):
             return 1
         print(f"ok: {check.__doc__}")
     return 0
+
+
+def run_game_test(program, make_checks):
+    """Starts the program, runs the checks that make_checks(game) gives, and always stops it,
+    keeping its screenshots and output when a check fails (or BLIPFRONT_E2E_KEEP is set);
+    returns the exit status."""
+    game = GameWindow(program, "Blipfront")
+    status = 1
+    try:
+        status = run_checks(make_checks(game))
+        return status
+    finally:
+        game.stop(keep_files=status != 0 or bool(os.environ.get("BLIPFRONT_E2E_KEEP")))
+
+
+def test_main(usage, test):
+    """The command line of a test script: test(*arguments), or the usage if they do not fit."""
+    arguments = sys.argv[1:]
+    if len(arguments) != test.__code__.co_argcount:
+        sys.exit(usage)
+    try:
+        sys.exit(test(*arguments))
+    except TestFailure as failure:
+        sys.exit(f"FAILED: {failure}")

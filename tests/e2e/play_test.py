@@ -7,7 +7,8 @@ Usage: play_test.py PROGRAM STARFIELD_BMP"""
 import sys
 import time
 
-from colours import BACK, BUTTON_FACE, BUTTON_TEXT, DARK_SHADOW, HIGHLIGHT, SHADOW
+from colours import BACK, BUTTON_FACE, DARK_SHADOW, HIGHLIGHT, SHADOW
+from game_view import focus_dots_on
 from game_window import GameWindow, Screenshot, TestFailure, run_checks
 
 # Window pixels of the design: the field's frame and inner area, two read-outs, two buttons.
@@ -26,12 +27,6 @@ def expect_pixels(shot, expected):
              for (x, y), colour in expected.items() if shot.pixel(x, y) != colour]
     if wrong:
         raise TestFailure("; ".join(wrong) + f" in {shot.path}")
-
-
-def focus_dots_on(shot, button):
-    x, y = button[0] + 4, button[1] + 4
-    return (shot.pixel(x, y) == BUTTON_TEXT and shot.pixel(x + 1, y) == BACK
-            and shot.pixel(x + 2, y) == BUTTON_TEXT)
 
 
 def field_shows_picture(shot, picture):
