@@ -9,6 +9,9 @@
 #include "front/StartupError.h"
 #include "front/Window.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 int main() {
     try {
         const front::SdlSession sdl;
@@ -23,7 +26,14 @@ int main() {
         const front::PictureLibrary library(window.renderer(), form1, pictures);
         front::Fonts fonts;
         front::FormRenderer renderer(window.renderer(), library, fonts);
-        return front::runEventLoop(form1, clock, window, renderer);
+        const int status = front::runEventLoop(form1, clock, window, renderer);
+        // End here, without tearing SDL down: while it waits for events, SDL wakes itself
+        // with a message to the window over a second X connection, and if the window is
+        // destroyed before the X server has handled that message, closing that connection
+        // reports BadWindow and Xlib ends the process with status 1. The X server closes the
+        // window and the audio device goes with the process.
+        std::fflush(nullptr);
+        std::_Exit(status);
     } catch (const front::StartupError& error) {
         SDL_Log("Blipfront cannot start: %s", error.what());
         return 1;
