@@ -47,17 +47,17 @@ public:
     platform::Label Label1;
     platform::Label Label2;
     platform::Label Label3;
-    platform::Label Label4; // lives left
-    platform::Label Label5; // score
-    platform::Label Label6; // stage
+    platform::Label Label4;           // lives left
+    platform::Label Label5;           // score
+    platform::Label Label6;           // stage
     platform::CommandButton Command1; // "start"
     platform::CommandButton Command2; // "End"
-    platform::Timer Timer1; // main tick
-    platform::Timer Timer2; // spawner
-    platform::Timer Timer3; // spark
-    platform::Timer Timer4; // clear delay
-    platform::Timer Timer5; // hit flicker
-    platform::Timer Timer6; // hit delay
+    platform::Timer Timer1;           // main tick
+    platform::Timer Timer2;           // spawner
+    platform::Timer Timer3;           // spark
+    platform::Timer Timer4;           // clear delay
+    platform::Timer Timer5;           // hit flicker
+    platform::Timer Timer6;           // hit delay
 
 private:
     void handleLoad() override { Form_Load(); }

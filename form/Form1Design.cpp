@@ -16,11 +16,15 @@ constexpr Colour buttonFace = platform::systemColour::buttonFace;
 const char* const gothicFace = "ＭＳ Ｐゴシック";
 constexpr int shiftJis = 128;
 
-Font labelFont() { return {gothicFace, 15.75, true, shiftJis}; }
-Font buttonFont() { return {gothicFace, 12.0, true, shiftJis}; }
+Font labelFont() {
+    return {gothicFace, 15.75, true, shiftJis};
+}
+Font buttonFont() {
+    return {gothicFace, 12.0, true, shiftJis};
+}
 
 // Each bullet falls in a column of its own.
-constexpr std::array<int, bulletSlots> bulletColumns{2400, 2040, 960, 2880, 480, 1680, 3360,
+constexpr std::array<int, bulletSlots> bulletColumns{2400, 2040, 960,  2880, 480,  1680, 3360,
                                                      3720, 4080, 4440, 1320, 4800, 120};
 constexpr int bulletStartRow = 840;
 
@@ -46,14 +50,15 @@ Form1::Form1(platform::System& system)
       tama(makeBullets(changes(), std::make_index_sequence<bulletSlots>())),
       fighter("fighter", pictures::fighter, 2160, 6120, true, changes()),
       boss("boss", pictures::boss, 840, 120, false, changes()),
-      Label1({"Label1", "Left", {5640, 3000, 735, 375}, Alignment::left, buttonFace, labelFont(), 3},
-             changes()),
-      Label2({"Label2", "Stage", {5520, 1920, 975, 375}, Alignment::left, buttonFace, labelFont(),
-              4},
-             changes()),
-      Label3({"Label3", "Score", {5520, 240, 1095, 375}, Alignment::left, lightGrey, labelFont(),
-              5},
-             changes()),
+      Label1(
+          {"Label1", "Left", {5640, 3000, 735, 375}, Alignment::left, buttonFace, labelFont(), 3},
+          changes()),
+      Label2(
+          {"Label2", "Stage", {5520, 1920, 975, 375}, Alignment::left, buttonFace, labelFont(), 4},
+          changes()),
+      Label3(
+          {"Label3", "Score", {5520, 240, 1095, 375}, Alignment::left, lightGrey, labelFont(), 5},
+          changes()),
       Label4({"Label4", "3", {5880, 3480, 495, 375}, Alignment::right, buttonFace, labelFont(), 6},
              changes()),
       Label5({"Label5", "0", {5520, 960, 855, 375}, Alignment::right, lightGrey, labelFont(), 7},

@@ -12,7 +12,7 @@ namespace front {
 // The system beep on SDL's default sound device, opened once. A beep queues the tone and
 // returns at once; without a sound device it does nothing.
 class AudioBeep final : public platform::Sound {
-  public:
+public:
     AudioBeep();
     ~AudioBeep() override;
     AudioBeep(const AudioBeep&) = delete;
@@ -21,7 +21,7 @@ class AudioBeep final : public platform::Sound {
     void beep() override;
     bool hasDevice() const { return device_ != 0; }
 
-  private:
+private:
     SDL_AudioDeviceID device_ = 0;
     std::vector<std::int16_t> tone_;
 };

@@ -16,7 +16,7 @@ struct FontFile {
 // Finds the font file for a face name through fontconfig: the system's configuration plus
 // our own aliases for the faces the game names, which no Linux system ships.
 class FontMatcher {
-  public:
+public:
     FontMatcher();
     ~FontMatcher();
     FontMatcher(const FontMatcher&) = delete;
@@ -25,7 +25,7 @@ class FontMatcher {
     // characterSet is the Windows character set of the design (128 is Shift-JIS).
     FontFile find(const std::string& face, bool bold, int characterSet) const;
 
-  private:
+private:
     FcConfig* config_;
 };
 

@@ -15,10 +15,10 @@ int pixelSizeOfPoints(double points);
 
 // The open fonts, one for each face, size and weight that the window uses, opened at first use.
 class Fonts {
-  public:
+public:
     TTF_Font& font(const platform::Font& font);
 
-  private:
+private:
     using Key = std::tuple<std::string, int, bool, int>;
 
     FontMatcher matcher_;

@@ -12,13 +12,13 @@ namespace front {
 // the output is larger than the form, the form's back colour shows; where it is smaller,
 // the controls are cut off.
 class FormRenderer {
-  public:
+public:
     FormRenderer(SDL_Renderer& renderer, const PictureLibrary& pictures, Fonts& fonts)
         : renderer_(renderer), pictures_(pictures), fonts_(fonts) {}
 
     void draw(const platform::Form& form);
 
-  private:
+private:
     void drawPictureBox(const platform::PictureBox& box);
     void drawLabel(const platform::Label& label);
     void drawButton(const platform::CommandButton& button, bool pressed, bool focused);

@@ -9,7 +9,7 @@ namespace front {
 // Milliseconds since the clock was made, from the monotonic clock, and the exact moment at
 // which a given millisecond begins, so that the loop can wake right on a tick's due time.
 class MonotonicClock final : public platform::Clock {
-  public:
+public:
     MonotonicClock() : start_(std::chrono::steady_clock::now()) {}
 
     platform::Milliseconds now() const override {
@@ -22,7 +22,7 @@ class MonotonicClock final : public platform::Clock {
         return start_ + std::chrono::milliseconds(time);
     }
 
-  private:
+private:
     std::chrono::steady_clock::time_point start_;
 };
 

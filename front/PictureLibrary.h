@@ -17,12 +17,12 @@ using PictureSource = std::function<PictureBytes(std::string_view fileName)>;
 // texture. A picture that is missing, or whose size differs from the one the form counts
 // on, stops the start: the form's clicks hit what its picture sizes say.
 class PictureLibrary {
-  public:
+public:
     PictureLibrary(SDL_Renderer& renderer, const platform::Form& form, const PictureSource& source);
 
     SDL_Texture& texture(const platform::Picture& picture) const;
 
-  private:
+private:
     void add(SDL_Renderer& renderer, const platform::Picture& picture, const PictureSource& source);
 
     std::map<std::string, TextureHandle, std::less<>> textures_;

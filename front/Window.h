@@ -9,13 +9,13 @@ namespace front {
 // The form's top-level window with its caption, inner size and icon, resizable, and the
 // renderer that draws into it. It is made hidden, so that everything is ready when it shows.
 class Window {
-  public:
+public:
     Window(const platform::WindowDesign& design, const PictureSource& pictures);
 
     SDL_Renderer& renderer() const { return *renderer_; }
     void show() const { SDL_ShowWindow(window_.get()); }
 
-  private:
+private:
     WindowHandle window_;
     RendererHandle renderer_;
 };

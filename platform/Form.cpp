@@ -115,19 +115,24 @@ void Form::addPictureBox(PictureBox& box, int tabIndex) {
     addFocusable({tabIndex, box.name(), nullptr});
 }
 
-void Form::addLabel(Label& label) { labels_.push_back(&label); }
+void Form::addLabel(Label& label) {
+    labels_.push_back(&label);
+}
 
 void Form::addButton(CommandButton& button) {
     buttons_.push_back(&button);
     addFocusable({button.tabIndex(), button.name(), &button});
 }
 
-void Form::addTimer(Timer& timer) { timers_.push_back(&timer); }
+void Form::addTimer(Timer& timer) {
+    timers_.push_back(&timer);
+}
 
 void Form::addFocusable(Focusable focusable) {
     tabOrder_.push_back(std::move(focusable));
-    std::stable_sort(tabOrder_.begin(), tabOrder_.end(),
-                     [](const Focusable& a, const Focusable& b) { return a.tabIndex < b.tabIndex; });
+    std::stable_sort(
+        tabOrder_.begin(), tabOrder_.end(),
+        [](const Focusable& a, const Focusable& b) { return a.tabIndex < b.tabIndex; });
     focus_ = 0; // the window first shows with the focus on the first in the tab order
 }
 

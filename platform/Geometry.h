@@ -32,6 +32,8 @@ inline int pixelOfTwip(double twip) {
     return int(std::floor(twip / twipsPerPixel + 0.5));
 }
 
-constexpr int pixelsOfTwips(int twips) { return twips / twipsPerPixel; }
+constexpr int pixelsOfTwips(int twips) {
+    return twips / twipsPerPixel;
+}
 
 } // namespace platform

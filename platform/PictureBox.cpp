@@ -18,7 +18,9 @@ bool PictureBox::innerContains(double x, double y) const {
     return x >= 0 && y >= 0 && x < area.width && y < area.height;
 }
 
-void PictureBox::addSprite(Image& sprite) { spritesFrontToBack_.push_back(&sprite); }
+void PictureBox::addSprite(Image& sprite) {
+    spritesFrontToBack_.push_back(&sprite);
+}
 
 Image* PictureBox::spriteAt(double x, double y) const {
     if (!innerContains(x, y)) {

@@ -6,7 +6,9 @@
 
 namespace platform {
 
-void Scheduler::remove(Timer& timer) { std::erase(timers_, &timer); }
+void Scheduler::remove(Timer& timer) {
+    std::erase(timers_, &timer);
+}
 
 void Scheduler::switchedOn(Timer& timer) {
     timer.runningInterval_ = timer.interval_;

@@ -13,7 +13,9 @@ Timer::Timer(std::string name, std::int32_t interval, bool enabled, Scheduler& s
     setEnabled(enabled);
 }
 
-Timer::~Timer() { scheduler_.remove(*this); }
+Timer::~Timer() {
+    scheduler_.remove(*this);
+}
 
 void Timer::setInterval(std::int32_t interval) {
     assert(interval >= 1 && "a timer's Interval is at least 1 ms");

@@ -22,7 +22,7 @@ constexpr std::size_t maskOffset = colourBitsOffset + colourBitsSize;
 constexpr std::size_t maskSize = 32 * 4; // 32 rows of 32 one-bit pixels
 
 class IconFile : public testing::Test {
-  protected:
+protected:
     const std::span<const unsigned char> icon = embeddedFile("blipfront.ico");
 
     std::uint32_t field(std::size_t offset, std::size_t size) const {

@@ -43,7 +43,7 @@ std::size_t occurrences(std::string_view text, std::string_view part) {
 // Compiles assets/blipfront.rc as a Windows build would and reads the compiled resources back
 // as text, so the test sees what ends up in the executable rather than what the script says.
 class ResourceScript : public testing::Test {
-  protected:
+protected:
     void SetUp() override {
         if (std::string_view(WINDRES).empty()) {
             GTEST_SKIP() << "x86_64-w64-mingw32-windres is not installed";

@@ -18,7 +18,7 @@ std::size_t pixelsIn(Area area) {
 }
 
 class Starfield : public testing::Test {
-  protected:
+protected:
     const DecodedPicture field = decodeEmbedded("starfield.bmp");
 };
 

@@ -68,7 +68,7 @@ std::vector<std::int16_t> recordBeeps(const std::string& path, int beeps,
 }
 
 class BeepTest : public ::testing::Test {
-  protected:
+protected:
     BeepTest() { setenv("SDL_AUDIODRIVER", "disk", 1); }
 };
 

@@ -19,7 +19,7 @@ bool isInk(platform::Colour pixel, platform::Colour background);
 // An offscreen surface drawn by SDL's software renderer, the one the window uses, with the
 // form's pictures decoded for it.
 class Canvas {
-  public:
+public:
     Canvas(const platform::Form& form, const PictureFiles& pictures, Fonts& fonts, int width,
            int height);
 
@@ -41,7 +41,7 @@ class Canvas {
         return bounds;
     }
 
-  private:
+private:
     static SDL_Rect unite(const SDL_Rect& rect, int x, int y);
 
     SurfaceHandle surface_;

@@ -35,7 +35,7 @@ SDL_Rect widened(const SDL_Rect& rect, int margin) {
 }
 
 class ControlsDrawingTest : public DrawingTest {
-  protected:
+protected:
     // The bounds of the caption's ink within an area of the given back colour.
     std::optional<SDL_Rect> inkIn(const SDL_Rect& area, Colour background) const {
         const SDL_Rect whole = canvas.area();

@@ -10,7 +10,7 @@ namespace front::test {
 
 // The test form drawn onto a surface the size of its window.
 class DrawingTest : public ::testing::Test {
-  protected:
+protected:
     void draw() { canvas.draw(form); }
 
     const SdlSession sdl;

@@ -59,7 +59,7 @@ SDL_Event quit() {
 }
 
 class EventForwardingTest : public ::testing::Test {
-  protected:
+protected:
     platform::VirtualClock clock;
     platform::SilentSound sound;
     platform::System system{clock, sound};

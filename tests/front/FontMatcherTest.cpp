@@ -34,7 +34,7 @@ int inkOf(TTF_Font& font, const char* text) {
 }
 
 class FontMatcherTest : public ::testing::Test {
-  protected:
+protected:
     const SdlSession sdl;
 };
 

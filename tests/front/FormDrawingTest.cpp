@@ -24,7 +24,7 @@ bool sameRect(const SDL_Rect& a, const SDL_Rect& b) {
 }
 
 class FormDrawingTest : public DrawingTest {
-  protected:
+protected:
     std::optional<SDL_Rect> boundsOf(Colour colour) const {
         return canvas.boundsWhere(canvas.area(),
                                   [colour](Colour pixel) { return pixel == colour; });

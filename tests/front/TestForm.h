@@ -26,7 +26,7 @@ PictureFiles testFormPictures();
 // pixel (10, 10) with two sprites (a red one in front of a green one, both hidden at first),
 // three labels and two buttons. It knows no game.
 class TestForm final : public platform::Form {
-  public:
+public:
     explicit TestForm(platform::System& system);
 
     platform::PictureBox field;
@@ -41,7 +41,7 @@ class TestForm final : public platform::Form {
     int frontClicks = 0;
     int startClicks = 0;
 
-  private:
+private:
     void handleLoad() override {}
 };
 

@@ -20,11 +20,11 @@ std::vector<unsigned char> solidBitmap(int width, int height, platform::Colour c
 
 // Picture files by name, served as the program's built-in pictures are.
 class PictureFiles {
-  public:
+public:
     void add(std::string name, std::vector<unsigned char> bytes);
     PictureSource source() const;
 
-  private:
+private:
     std::map<std::string, std::vector<unsigned char>, std::less<>> files_;
 };
 

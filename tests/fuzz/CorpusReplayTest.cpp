@@ -13,7 +13,8 @@
 
 namespace {
 
-platform::Milliseconds expectInvariantsThroughout(const std::vector<std::uint8_t>& bytes, const std::string& what) {
+platform::Milliseconds expectInvariantsThroughout(const std::vector<std::uint8_t>& bytes,
+                                                  const std::string& what) {
     sim::Simulation simulation;
     std::string broken;
     fuzz::playEventStream(simulation, bytes, [&] {

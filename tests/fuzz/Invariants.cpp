@@ -24,8 +24,9 @@ std::string brokenInvariant(const form::Form1& form) {
             return "slot " + std::to_string(slot) + " holds a flag that is neither -1 nor 0";
         }
         if (live != form.tama[slot].visible()) {
-            return "slot " + std::to_string(slot) + " is live while its bullet is hidden, or free "
-                                                    "while it shows";
+            return "slot " + std::to_string(slot) +
+                   " is live while its bullet is hidden, or free "
+                   "while it shows";
         }
     }
     if (form.Image3.visible() != form.Timer3.enabled()) {

@@ -12,7 +12,7 @@ using platform_test::TestSystem;
 using Ran = std::vector<std::string>;
 
 class ClickRoutingTest : public testing::Test {
-  protected:
+protected:
     std::string spriteAt(double x, double y) const {
         const platform::Image* sprite = form.playArea.spriteAt(x, y);
         return sprite == nullptr ? "" : sprite->name();

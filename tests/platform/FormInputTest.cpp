@@ -25,7 +25,7 @@ constexpr Point onLabel{5600, 300};
 constexpr Point onNothing{6450, 100};
 
 class FormInputTest : public testing::Test {
-  protected:
+protected:
     void tab(int times) {
         for (int i = 0; i < times; ++i) {
             form.pressKey(Key::tab);

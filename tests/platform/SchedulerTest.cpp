@@ -94,7 +94,7 @@ std::ostream& operator<<(std::ostream& out, const Scenario& scenario) {
 }
 
 class ScenarioRun {
-  public:
+public:
     explicit ScenarioRun(const Scenario& scenario) : scenario_(scenario) {
         for (const TimerDesign& design : scenario.timers) {
             platform::Timer& timer =
@@ -110,7 +110,7 @@ class ScenarioRun {
         return log_;
     }
 
-  private:
+private:
     void perform(const Step& step) {
         EXPECT_GE(step.time, clock_.now()) << "the script runs back in time";
         switch (step.kind) {

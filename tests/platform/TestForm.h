@@ -30,7 +30,7 @@ struct TestSystem {
 // window, sprites with and without click handlers, two buttons, two labels and two timers.
 // Every handler writes its name into `ran`.
 class TestForm final : public platform::Form {
-  public:
+public:
     explicit TestForm(platform::System& system);
 
     std::vector<std::string> ran;
@@ -53,7 +53,7 @@ class TestForm final : public platform::Form {
     platform::Timer tick;
     platform::Timer flicker;
 
-  private:
+private:
     void handleLoad() override {}
 };
 

@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(Lives, ClearAtMomentOfHit,
 
 // Game over with the boss shown and some of its hit points taken.
 class AfterGameOver : public StageTest {
-  protected:
+protected:
     void SetUp() override {
         startGame();
         loseLives(2);

@@ -26,7 +26,7 @@ float slotDraw(int slot);
 // A game under the virtual clock, with the moves a player and the random draws make.
 // Helpers that cannot do what they promise throw, which fails the test that called them.
 class StageTest : public ::testing::Test {
-  protected:
+protected:
     form::Form1& form() { return game.form(); }
     form::GameState vars() const { return game.form().variables(); }
     int beeps() const { return game.system().beepCount(); }

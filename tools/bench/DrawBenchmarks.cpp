@@ -33,7 +33,7 @@ struct FontSystem {
 
 // The game in play: thirteen bullets, the fighter, and the boss shown by the next spawner tick.
 class GameInPlay {
-  public:
+public:
     GameInPlay() {
         bench::launchEveryBullet(simulation_);
         simulation_.queueDraw(0.75f); // the boss shows
@@ -46,7 +46,7 @@ class GameInPlay {
     }
     const form::Form1& form() const { return simulation_.form(); }
 
-  private:
+private:
     sim::Simulation simulation_;
 };
 
@@ -63,7 +63,7 @@ front::SurfaceHandle windowSizedSurface(const platform::Form& form) {
 
 // Everything a redraw needs, made once as the program makes it at start.
 class Screen {
-  public:
+public:
     explicit Screen(const platform::Form& form)
         : surface_(windowSizedSurface(form)), renderer_(SDL_CreateSoftwareRenderer(surface_.get())),
           library_(checked(renderer_), form, assets::embeddedFile),
@@ -75,7 +75,7 @@ class Screen {
     front::FormRenderer& formRenderer() { return formRenderer_; }
     const SDL_Surface& surface() const { return *surface_; }
 
-  private:
+private:
     static SDL_Renderer& checked(const front::RendererHandle& renderer) {
         if (!renderer) {
             throw std::runtime_error(SDL_GetError());

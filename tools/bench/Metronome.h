@@ -11,7 +11,7 @@ namespace bench {
 // loop draws after it as in play. The timers start half a second after the program, by when
 // the window is up, and the program ends when the run is over.
 class Metronome final : public platform::Form {
-  public:
+public:
     Metronome(platform::System& system, std::int32_t runMilliseconds);
 
     platform::Timer slow;
@@ -19,7 +19,7 @@ class Metronome final : public platform::Form {
     TickTimes slowTicks;
     TickTimes fastTicks;
 
-  private:
+private:
     void handleLoad() override {}
     void note(TickTimes& ticks);
 

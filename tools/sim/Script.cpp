@@ -115,8 +115,7 @@ void wait(Simulation& simulation, const std::vector<std::string>& words) {
     simulation.wait(*milliseconds);
 }
 
-void carryOut(Simulation& simulation, const std::vector<std::string>& words,
-              std::ostream& output) {
+void carryOut(Simulation& simulation, const std::vector<std::string>& words, std::ostream& output) {
     const std::string& command = words.front();
     if (command == "draws") {
         draws(simulation, words);

@@ -2,7 +2,9 @@
 
 namespace sim {
 
-Simulation::Simulation() : system_(clock_, sound_), form_(system_) { form_.load(); }
+Simulation::Simulation() : system_(clock_, sound_), form_(system_) {
+    form_.load();
+}
 
 void Simulation::wait(platform::Milliseconds milliseconds) {
     if (system_.ended()) {

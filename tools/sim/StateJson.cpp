@@ -15,7 +15,9 @@ std::string number(float value) {
     return std::string(buffer, result.ptr);
 }
 
-std::string boolean(bool value) { return value ? "true" : "false"; }
+std::string boolean(bool value) {
+    return value ? "true" : "false";
+}
 
 std::string quoted(const std::string& text) {
     std::string out = "\"";
@@ -29,8 +31,8 @@ std::string quoted(const std::string& text) {
 }
 
 std::string sprite(const platform::Image& image) {
-    return "[" + number(image.left()) + "," + number(image.top()) + "," +
-           boolean(image.visible()) + "]";
+    return "[" + number(image.left()) + "," + number(image.top()) + "," + boolean(image.visible()) +
+           "]";
 }
 
 std::string timer(const platform::Timer& timer) {
@@ -71,8 +73,8 @@ std::string stateJson(const Simulation& simulation) {
     json += "},\"timers\":{";
     const auto& timers = form.timers();
     for (std::size_t index = 0; index < timers.size(); ++index) {
-        json += (index == 0 ? "" : ",") + quoted(timers[index]->name()) + ":" +
-                timer(*timers[index]);
+        json +=
+            (index == 0 ? "" : ",") + quoted(timers[index]->name()) + ":" + timer(*timers[index]);
     }
     json += "},\"focus\":" + quoted(form.focusName());
     json += ",\"beeps\":" + std::to_string(simulation.system().beepCount());
