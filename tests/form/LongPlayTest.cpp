@@ -1,50 +1,15 @@
 // An hour of play with the game's own draws and clicks chosen at random by the test: what
 // must hold between any two events holds after every one of them.
 #include "Play.h"
+#include "tests/support/Invariants.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <random>
 #include <string>
 
 namespace {
-
-bool multipleOf(float value, int step) {
-    return std::fmod(value, float(step)) == 0.0f;
-}
-
-std::string brokenRule(const form::Form1& form) {
-    const form::GameState state = form.variables();
-    for (int slot = 0; slot < form::bulletSlots; ++slot) {
-        const bool live = state.tamaLive[slot] == -1;
-        if (state.tamaLive[slot] != 0 && !live) {
-            return "slot " + std::to_string(slot) + " flag is neither true nor false";
-        }
-        if (form.tama[slot].visible() != live) {
-            return "slot " + std::to_string(slot) + " is visible while free or hidden while live";
-        }
-    }
-    const float bossTop = form.boss.top();
-    if (!(bossTop >= 0 && bossTop <= 3000 && multipleOf(bossTop, 30))) {
-        return "boss Top " + std::to_string(bossTop);
-    }
-    const float fighterLeft = form.fighter.left();
-    if (!(fighterLeft >= 0 && fighterLeft <= 4200 && multipleOf(fighterLeft, 100))) {
-        return "fighter Left " + std::to_string(fighterLeft);
-    }
-    if (form.Image3.visible() != form.Timer3.enabled()) {
-        return "spark shown without the spark timer, or the other way round";
-    }
-    if (state.score < 0) {
-        return "score " + std::to_string(state.score);
-    }
-    if (form.Timer1.enabled() != form.Timer2.enabled()) {
-        return "the main tick and the spawner run apart";
-    }
-    return {};
-}
 
 TEST(LongPlay, RulesHoldAfterEveryEvent) {
     sim::Simulation game;
@@ -85,7 +50,7 @@ TEST(LongPlay, RulesHoldAfterEveryEvent) {
             event = "start";
         }
         ++events;
-        const std::string broken = brokenRule(form);
+        const std::string broken = support::brokenInvariant(form);
         ASSERT_EQ(broken, "") << "after event " << events << " (" << event << ") at " << game.now()
                               << " ms";
         highestStage = std::max<int>(highestStage, form.variables().stage);

@@ -9,12 +9,6 @@
 
 namespace play {
 
-float slotDraw(int slot) {
-    // slot / 12 comes back to slot when the spawner multiplies it by 12 and rounds; slot 12
-    // needs the largest draw there is.
-    return slot == 12 ? std::nextafter(1.0f, 0.0f) : float(slot) / 12.0f;
-}
-
 void lineUpSpawns(sim::Simulation& game, int ticks, float bossDraw, int slot) {
     for (int tick = 0; tick < ticks; ++tick) {
         game.queueDraw(bossDraw);

@@ -5,6 +5,7 @@
 // the game's generator, and they report through GoogleTest assertions, so call them inside
 // ASSERT_NO_FATAL_FAILURE.
 
+#include "tests/support/SpawnerDraws.h"
 #include "tools/sim/Simulation.h"
 
 #include <array>
@@ -25,7 +26,7 @@ inline constexpr std::array<int, form::bulletSlots> bulletColumns{
 // picks a given slot.
 inline constexpr float showBoss = 0.9f;
 inline constexpr float hideBoss = 0.0f;
-float slotDraw(int slot);
+using support::slotDraw;
 
 // Lines up the two draws of each of the spawner's next `ticks` ticks.
 void lineUpSpawns(sim::Simulation& game, int ticks, float bossDraw, int slot);

@@ -1,6 +1,6 @@
 // Replays the fuzzer's seed corpus, and a long generated stream, in the ordinary build.
 #include "tests/fuzz/EventStream.h"
-#include "tests/fuzz/Invariants.h"
+#include "tests/support/Invariants.h"
 #include "tools/sim/Simulation.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +18,7 @@ platform::Milliseconds expectInvariantsThroughout(const std::vector<std::uint8_t
     sim::Simulation simulation;
     std::string broken;
     fuzz::playEventStream(simulation, bytes, [&] {
-        broken = fuzz::brokenInvariant(simulation.form());
+        broken = support::brokenInvariant(simulation.form());
         return broken.empty();
     });
     EXPECT_EQ(broken, "") << what << " at t=" << simulation.now();

@@ -11,10 +11,6 @@ namespace {
 
 } // namespace
 
-float slotDraw(int slot) {
-    return slot == 0 ? 0.0F : (static_cast<float>(slot) - 0.25F) / 12;
-}
-
 void StageTest::startGame() {
     game.clickStart();
     playStart = game.now();

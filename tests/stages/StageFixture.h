@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tests/stages/HitForecast.h"
+#include "tests/support/SpawnerDraws.h"
 #include "tools/sim/Simulation.h"
 
 #include <gtest/gtest.h>
@@ -20,8 +21,7 @@ inline constexpr float bossShown = 0.9F;
 inline constexpr float bossHidden = 0.1F;
 // The largest draw there is, just below 1.
 inline const float largestDraw = std::nextafter(1.0F, 0.0F);
-// A slot draw that the spawner rounds to `slot`.
-float slotDraw(int slot);
+using support::slotDraw;
 
 // A game under the virtual clock, with the moves a player and the random draws make.
 // Helpers that cannot do what they promise throw, which fails the test that called them.

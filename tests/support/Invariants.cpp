@@ -1,10 +1,10 @@
-#include "tests/fuzz/Invariants.h"
+#include "tests/support/Invariants.h"
 
 #include "form/Form1.h"
 
 #include <cmath>
 
-namespace fuzz {
+namespace support {
 namespace {
 
 bool wholeMultipleIn(float value, int step, int lowest, int highest) {
@@ -50,4 +50,4 @@ std::string brokenInvariant(const form::Form1& form) {
     return {};
 }
 
-} // namespace fuzz
+} // namespace support

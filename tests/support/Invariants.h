@@ -6,9 +6,9 @@ namespace form {
 class Form1;
 }
 
-namespace fuzz {
+namespace support {
 
 // What must hold between any two events of the game; empty when all holds, else what broke.
 std::string brokenInvariant(const form::Form1& form);
 
-} // namespace fuzz
+} // namespace support
