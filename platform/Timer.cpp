@@ -7,8 +7,8 @@
 namespace platform {
 
 Timer::Timer(std::string name, std::int32_t interval, bool enabled, Scheduler& scheduler)
-    : name_(std::move(name)), interval_(interval), scheduler_(scheduler) {
-    assert(interval >= 1 && "a timer's Interval is at least 1 ms");
+    : name_(std::move(name)), scheduler_(scheduler) {
+    setInterval(interval);
     scheduler_.add(*this);
     setEnabled(enabled);
 }
@@ -18,8 +18,8 @@ Timer::~Timer() {
 }
 
 void Timer::setInterval(std::int32_t interval) {
-    assert(interval >= 1 && "a timer's Interval is at least 1 ms");
-    if (interval < 1) {
+    assert(interval >= shortestInterval && "a timer's Interval is at least 1 ms");
+    if (interval < shortestInterval) {
         return; // a zero Interval would tick for ever at one moment: never store it
     }
     interval_ = interval;

@@ -9,6 +9,7 @@
 #include <cctype>
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -297,6 +298,41 @@ TEST(Scheduler, TimerBuiltOnFallsDueOneIntervalAfterTheClockThen) {
     platform::Scheduler scheduler(clock);
     const platform::Timer timer("A", 100, true, scheduler);
     EXPECT_EQ(scheduler.nextDue(), 5100);
+}
+
+// An Interval below 1 ms would make a timer fall due at one moment for ever.
+struct RefusedInterval {
+    const char* why;
+    std::int32_t builtWith;
+    std::optional<std::int32_t> thenSetTo;
+    std::int32_t kept;
+};
+
+const RefusedInterval refusedIntervals[] = {
+    {"built with 0 keeps the shortest Interval", 0, std::nullopt, 1},
+    {"built below 0 keeps the shortest Interval", -100, std::nullopt, 1},
+    {"set to 0 keeps the Interval it had", 100, 0, 100},
+    {"set below 0 keeps the Interval it had", 100, -1, 100},
+};
+
+// Debug builds stop at the assertion; every other build refuses the Interval and goes on.
+TEST(TimerDeathTest, AnIntervalBelowOneMillisecondIsNeverStored) {
+    for (const RefusedInterval& refused : refusedIntervals) {
+        SCOPED_TRACE(refused.why);
+        platform::VirtualClock clock;
+        platform::Scheduler scheduler(clock);
+        EXPECT_DEBUG_DEATH(
+            {
+                platform::Timer timer("A", refused.builtWith, false, scheduler);
+                if (refused.thenSetTo) {
+                    timer.setInterval(*refused.thenSetTo);
+                }
+                timer.setEnabled(true);
+                EXPECT_EQ(timer.interval(), refused.kept);
+                EXPECT_EQ(scheduler.nextDue(), refused.kept);
+            },
+            "at least 1 ms");
+    }
 }
 
 } // namespace
