@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
@@ -131,8 +132,9 @@ TEST(SimState, PrintsPositionsInTheirShortestExactForm) {
     EXPECT_EQ(topText, "860.3");
 }
 
+// The last of the lines is the bad one; those before it are good.
 struct BadLine {
-    const char* line;
+    const char* lines;
     const char* why;
 };
 
@@ -141,6 +143,7 @@ const BadLine badLines[] = {
     {"wait -5", "negative wait"},
     {"wait 1.5", "wait of a fraction of a millisecond"},
     {"wait", "wait without a time"},
+    {"wait 9223372036854775807\nwait 1", "wait past the clock's range"},
     {"draws 1.5", "draw above 1"},
     {"draws 1", "draw of exactly 1"},
     {"draws 0.5 -0.1", "draw below 0"},
@@ -158,10 +161,13 @@ const BadLine badLines[] = {
 TEST(SimScript, StopsAtABadLineWithStatus2AndNamesTheLine) {
     for (const BadLine& bad : badLines) {
         SCOPED_TRACE(bad.why);
-        const SimRun run = runSim(std::string("state\n") + bad.line + "\nstate\n");
+        const std::string lines = bad.lines;
+        const SimRun run = runSim("state\n" + lines + "\nstate\n");
         EXPECT_EQ(run.status, 2);
         EXPECT_EQ(run.output, loadedState + "\n"); // what came before the bad line, no more
-        EXPECT_NE(run.errors.find("line 2"), std::string::npos) << run.errors;
+        const auto badLine = 2 + std::count(lines.begin(), lines.end(), '\n');
+        EXPECT_NE(run.errors.find("line " + std::to_string(badLine) + ":"), std::string::npos)
+            << run.errors;
     }
 }
 

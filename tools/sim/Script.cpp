@@ -112,6 +112,9 @@ void wait(Simulation& simulation, const std::vector<std::string>& words) {
     if (!milliseconds || *milliseconds < 0) {
         throw ScriptError{"wait `" + words[1] + "` is not a whole number of milliseconds >= 0"};
     }
+    if (*milliseconds > simulation.longestWait()) {
+        throw ScriptError{"wait `" + words[1] + "` would take the clock past its range"};
+    }
     simulation.wait(*milliseconds);
 }
 

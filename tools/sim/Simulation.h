@@ -4,6 +4,8 @@
 #include "platform/Clock.h"
 #include "platform/System.h"
 
+#include <limits>
+
 namespace sim {
 
 // The game under a virtual clock: the same Form1 as in the window, driven by the same events,
@@ -27,7 +29,12 @@ public:
     void press(platform::Key key) { form_.pressKey(key); }
     void close() { form_.close(); }
     // Moves the clock on, serving every tick that falls due up to and including the new time.
+    // The wait is at most longestWait().
     void wait(platform::Milliseconds milliseconds);
+    // The longest wait that keeps the clock within its range.
+    platform::Milliseconds longestWait() const {
+        return std::numeric_limits<platform::Milliseconds>::max() - clock_.now();
+    }
 
 private:
     platform::VirtualClock clock_;
