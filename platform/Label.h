@@ -16,7 +16,6 @@ struct LabelDesign {
     Alignment alignment = Alignment::left;
     Colour backColour;
     Font font;
-    int tabIndex = 0;
 };
 
 // A label fills its rectangle with its back colour and shows its caption; it takes no focus.
@@ -31,7 +30,6 @@ public:
     Alignment alignment() const { return design_.alignment; }
     Colour backColour() const { return design_.backColour; }
     const Font& font() const { return design_.font; }
-    int tabIndex() const { return design_.tabIndex; }
 
     void setCaption(std::string caption) {
         if (caption != design_.caption) {

@@ -18,7 +18,6 @@ public:
 
     const std::string& name() const { return name_; }
     const TwipRect& outer() const { return outer_; }
-    int frameTwips() const { return frameTwips_; }
     const Picture& picture() const { return picture_; }
 
     // The inner area in window twips, and its size (what sprite positions are measured in).

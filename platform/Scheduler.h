@@ -37,7 +37,6 @@ public:
 
     // Stops serving ticks for good (the program has ended).
     void stop() { stopped_ = true; }
-    bool stopped() const { return stopped_; }
 
 private:
     friend class Timer;
