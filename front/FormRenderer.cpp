@@ -56,7 +56,7 @@ void FormRenderer::drawPictureBox(const platform::PictureBox& box) {
     const SDL_Rect inner = pixelRect(innerTwips);
     SDL_RenderSetClipRect(&renderer_, &inner);
     copyPicture(renderer_, pictures_.texture(box.picture()), box.picture(), inner.x, inner.y);
-    const std::vector<platform::Image*>& sprites = box.spritesFrontToBack();
+    const auto sprites = box.spritesFrontToBack();
     for (auto back = sprites.rbegin(); back != sprites.rend(); ++back) {
         const platform::Image* sprite = *back;
         if (!sprite->visible() || !overlapsInnerArea(*sprite, innerTwips)) {

@@ -31,7 +31,7 @@ public:
     int tabIndex() const { return design_.tabIndex; }
 
     void setClickHandler(std::function<void()> handler) { clickHandler_ = std::move(handler); }
-    void raiseClick() const {
+    void raiseClick() {
         if (clickHandler_) {
             clickHandler_();
         }

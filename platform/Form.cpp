@@ -20,7 +20,7 @@ void Form::load() {
     handleLoad();
 }
 
-bool Form::acceptsInput() {
+bool Form::beginInputEvent() {
     if (system_.ended()) {
         return false;
     }
@@ -29,7 +29,7 @@ bool Form::acceptsInput() {
 }
 
 void Form::pressMouse(double x, double y) {
-    if (!acceptsInput()) {
+    if (!beginInputEvent()) {
         return;
     }
     for (CommandButton* button : buttons_) {
@@ -50,7 +50,7 @@ void Form::pressMouse(double x, double y) {
 }
 
 void Form::releaseMouse(double x, double y) {
-    if (pressedButton_ == nullptr || !acceptsInput()) {
+    if (pressedButton_ == nullptr || !beginInputEvent()) {
         return;
     }
     CommandButton* button = pressedButton_;
@@ -62,17 +62,17 @@ void Form::releaseMouse(double x, double y) {
 }
 
 void Form::clickPictureBox(PictureBox& box, double x, double y) {
-    if (!acceptsInput()) {
+    if (!beginInputEvent()) {
         return;
     }
     setFocus(box.name());
-    if (const Image* sprite = box.spriteAt(x, y)) {
+    if (Image* sprite = box.spriteAt(x, y)) {
         sprite->raiseClick();
     }
 }
 
 void Form::clickButton(CommandButton& button) {
-    if (!acceptsInput()) {
+    if (!beginInputEvent()) {
         return;
     }
     setFocus(button.name());
@@ -80,7 +80,7 @@ void Form::clickButton(CommandButton& button) {
 }
 
 void Form::pressKey(Key key) {
-    if (!acceptsInput() || tabOrder_.empty()) {
+    if (!beginInputEvent() || tabOrder_.empty()) {
         return;
     }
     if (key == Key::tab) {

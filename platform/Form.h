@@ -5,6 +5,7 @@
 #include "platform/Picture.h"
 #include "platform/System.h"
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -57,10 +58,10 @@ public:
     // The close box: the window unloads with no handler running and the program ends.
     void close();
 
-    const std::vector<PictureBox*>& pictureBoxes() const { return pictureBoxes_; }
-    const std::vector<Label*>& labels() const { return labels_; }
-    const std::vector<CommandButton*>& buttons() const { return buttons_; }
-    const std::vector<Timer*>& timers() const { return timers_; }
+    std::span<const PictureBox* const> pictureBoxes() const { return pictureBoxes_; }
+    std::span<const Label* const> labels() const { return labels_; }
+    std::span<const CommandButton* const> buttons() const { return buttons_; }
+    std::span<const Timer* const> timers() const { return timers_; }
     const std::string& focusName() const;
     const CommandButton* focusedButton() const;
     // The button held down by the mouse, drawn pushed in.
@@ -88,7 +89,9 @@ private:
         CommandButton* button = nullptr; // null for a picture box
     };
 
-    bool acceptsInput();
+    // Begins handling an input event at the clock's time now; false, and nothing begun, once
+    // the program has ended, when no event is handed on.
+    [[nodiscard]] bool beginInputEvent();
     void addFocusable(Focusable focusable);
     void setFocus(const std::string& name);
 

@@ -34,7 +34,7 @@ bool Image::contains(double x, double y) const {
     return x >= left_ && x < double(left_) + width() && y >= top_ && y < double(top_) + height();
 }
 
-void Image::raiseClick() const {
+void Image::raiseClick() {
     if (clickHandler_) {
         clickHandler_();
     }

@@ -39,7 +39,7 @@ public:
 
     // A sprite with no handler still takes the click while visible, and does nothing.
     void setClickHandler(std::function<void()> handler) { clickHandler_ = std::move(handler); }
-    void raiseClick() const;
+    void raiseClick();
 
 private:
     void markChangedIfShown();

@@ -2,6 +2,8 @@
 
 #include "platform/Image.h"
 
+#include <utility>
+
 namespace platform {
 
 PictureBox::PictureBox(std::string name, const TwipRect& outer, int frameTwips,
@@ -22,16 +24,21 @@ void PictureBox::addSprite(Image& sprite) {
     spritesFrontToBack_.push_back(&sprite);
 }
 
-Image* PictureBox::spriteAt(double x, double y) const {
+const Image* PictureBox::spriteAt(double x, double y) const {
     if (!innerContains(x, y)) {
         return nullptr; // sprites are clipped to the inner area, and so are their clicks
     }
-    for (Image* sprite : spritesFrontToBack_) {
+    for (const Image* sprite : spritesFrontToBack_) {
         if (sprite->visible() && sprite->contains(x, y)) {
             return sprite;
         }
     }
     return nullptr;
+}
+
+Image* PictureBox::spriteAt(double x, double y) {
+    // The sprites were added as mutable; only the search itself is const.
+    return const_cast<Image*>(std::as_const(*this).spriteAt(x, y));
 }
 
 } // namespace platform

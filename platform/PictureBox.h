@@ -3,6 +3,7 @@
 #include "platform/Geometry.h"
 #include "platform/Picture.h"
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -26,10 +27,11 @@ public:
 
     // Sprites are added front first; the first added is drawn over all the others.
     void addSprite(Image& sprite);
-    const std::vector<Image*>& spritesFrontToBack() const { return spritesFrontToBack_; }
+    std::span<const Image* const> spritesFrontToBack() const { return spritesFrontToBack_; }
 
     // The front-most visible sprite under a point of the inner area, or none.
-    Image* spriteAt(double x, double y) const;
+    const Image* spriteAt(double x, double y) const;
+    Image* spriteAt(double x, double y);
 
 private:
     std::string name_;

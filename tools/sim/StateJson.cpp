@@ -71,7 +71,7 @@ std::string stateJson(const Simulation& simulation) {
     json += ",\"Label5\":" + quoted(form.Label5.caption());
     json += ",\"Label6\":" + quoted(form.Label6.caption());
     json += "},\"timers\":{";
-    const auto& timers = form.timers();
+    const auto timers = form.timers();
     for (std::size_t index = 0; index < timers.size(); ++index) {
         json +=
             (index == 0 ? "" : ",") + quoted(timers[index]->name()) + ":" + timer(*timers[index]);
