@@ -1,16 +1,26 @@
 // The window's load, the "start" button, and the ways the program ends.
-#include "Play.h"
-
+#include "tests/support/Expectations.h"
+#include "tests/support/TestGame.h"
 #include "tools/sim/StateJson.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 namespace {
 
-using play::Phase;
+using support::Phase;
+using support::TestGame;
+
+// The state as the driver prints it, without the clock.
+std::string stateWithoutTime(const sim::Simulation& game) {
+    const std::string json = sim::stateJson(game);
+    return json.substr(json.find(','));
+}
 
 TEST(Load, LeavesAStillPlayAreaWaitingForStart) {
-    sim::Simulation game;
+    TestGame game;
     const form::Form1& form = game.form();
     const form::GameState state = form.variables();
 
@@ -50,26 +60,26 @@ TEST(Load, LeavesAStillPlayAreaWaitingForStart) {
 }
 
 TEST(Load, NothingMovesUntilStart) {
-    sim::Simulation game;
-    const std::string loaded = play::stateWithoutTime(game);
+    TestGame game;
+    const std::string loaded = stateWithoutTime(game);
     game.wait(60'000);
-    EXPECT_EQ(play::stateWithoutTime(game), loaded);
+    EXPECT_EQ(stateWithoutTime(game), loaded);
 }
 
 TEST(Start, BeginsStageOneWithTheMainTickAndTheSpawner) {
-    sim::Simulation game;
+    TestGame game;
     game.clickStart();
     EXPECT_EQ(game.form().variables().idle, 0);
-    play::expectStageJustBegun(game.form(), 1, 10, 800);
+    support::expectStageJustBegun(game.form(), 1, 10, 800);
 }
 
 // "start" is refused while a game begun with it goes on, whatever the phase.
 class StartDuringAGame : public testing::TestWithParam<Phase> {};
 
 TEST_P(StartDuringAGame, ChangesNothing) {
-    sim::Simulation game;
-    ASSERT_NO_FATAL_FAILURE(play::reachPhase(game, GetParam()));
-    ASSERT_NO_FATAL_FAILURE(play::focusOn(game, "Command1"));
+    TestGame game;
+    game.reachPhase(GetParam());
+    game.focusOn("Command1");
     const std::string before = sim::stateJson(game);
     game.clickStart();
     EXPECT_EQ(sim::stateJson(game), before);
@@ -77,10 +87,10 @@ TEST_P(StartDuringAGame, ChangesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Phases, StartDuringAGame,
                          testing::Values(Phase::playing, Phase::stageClear, Phase::destruction),
-                         [](const auto& info) { return play::testNameOf(info.param); });
+                         [](const auto& info) { return support::nameOf(info.param); });
 
 TEST(Start, RightAfterAnAcceptedStartIsIgnored) {
-    sim::Simulation game;
+    TestGame game;
     game.clickStart();
     const std::string started = sim::stateJson(game);
     game.clickStart();
@@ -88,13 +98,14 @@ TEST(Start, RightAfterAnAcceptedStartIsIgnored) {
 }
 
 TEST(Start, AfterGameOverBeginsAFreshGame) {
-    sim::Simulation game;
-    ASSERT_NO_FATAL_FAILURE(play::playToGameOver(game, play::showBoss));
+    TestGame game;
+    game.reachPhase(Phase::gameOver);
     const form::Form1& form = game.form();
-    ASSERT_NO_FATAL_FAILURE(play::hitBoss(game)); // a score and a spark to clear away
+    game.hitBoss(); // a score and a spark to clear away
     ASSERT_EQ(form.variables().score, 20);
     ASSERT_TRUE(form.Image3.visible());
-    ASSERT_TRUE(form.tama[0].visible()); // the bullet that took the last life
+    ASSERT_TRUE(std::ranges::any_of(form.tama, &platform::Image::visible))
+        << "the bullet that took the last life has gone";
 
     game.clickStart();
 
@@ -104,17 +115,14 @@ TEST(Start, AfterGameOverBeginsAFreshGame) {
     EXPECT_EQ(state.score, 0);
     EXPECT_EQ(form.Label4.caption(), "3");
     EXPECT_EQ(form.Label5.caption(), "0");
-    play::expectStageJustBegun(form, 1, 10, 800);
+    support::expectStageJustBegun(form, 1, 10, 800);
 }
 
 TEST(Start, AtGameOverCancelsAPendingStageClear) {
-    sim::Simulation game;
-    ASSERT_NO_FATAL_FAILURE(play::playToGameOver(game, play::showBoss));
+    TestGame game;
+    game.reachPhase(Phase::gameOver);
     const form::Form1& form = game.form();
-    const int hits = form.variables().bossLife + 1;
-    for (int hit = 0; hit < hits; ++hit) {
-        ASSERT_NO_FATAL_FAILURE(play::hitBoss(game));
-    }
+    game.hitBossUntilClear();
     ASSERT_TRUE(form.Image1.visible());
     ASSERT_TRUE(form.Timer4.enabled());
 
@@ -131,12 +139,12 @@ TEST(Start, AtGameOverCancelsAPendingStageClear) {
 // "End" and the close box end the program in every phase, and nothing runs after it.
 struct Ending {
     const char* name;
-    void (*end)(sim::Simulation&);
+    void (*end)(TestGame&);
 };
 
 const Ending endings[] = {
-    {"End", [](sim::Simulation& game) { game.clickEnd(); }},
-    {"close box", [](sim::Simulation& game) { game.close(); }},
+    {"End", [](TestGame& game) { game.clickEnd(); }},
+    {"close box", [](TestGame& game) { game.close(); }},
 };
 
 class EndingInEveryPhase : public testing::TestWithParam<Phase> {};
@@ -144,8 +152,8 @@ class EndingInEveryPhase : public testing::TestWithParam<Phase> {};
 TEST_P(EndingInEveryPhase, StopsEverything) {
     for (const Ending& ending : endings) {
         SCOPED_TRACE(ending.name);
-        sim::Simulation game;
-        ASSERT_NO_FATAL_FAILURE(play::reachPhase(game, GetParam()));
+        TestGame game;
+        game.reachPhase(GetParam());
         const std::string json = sim::stateJson(game);
         const std::string gameBefore = json.substr(0, json.find(",\"timers\""));
 
@@ -160,8 +168,8 @@ TEST_P(EndingInEveryPhase, StopsEverything) {
         // No tick, click or key does anything any more.
         game.wait(10'000);
         game.clickStart();
-        play::clickAt(game, play::bulletCentre(game.form(), 0));
-        play::clickAt(game, play::bossPoint(game.form()));
+        game.clickAt(support::centreOf(game.form().tama[0]));
+        game.clickAt(support::centreOf(game.form().boss));
         game.press(platform::Key::tab);
         game.clickEnd();
         game.close();
@@ -172,6 +180,6 @@ TEST_P(EndingInEveryPhase, StopsEverything) {
 INSTANTIATE_TEST_SUITE_P(Phases, EndingInEveryPhase,
                          testing::Values(Phase::waiting, Phase::playing, Phase::stageClear,
                                          Phase::destruction, Phase::gameOver),
-                         [](const auto& info) { return play::testNameOf(info.param); });
+                         [](const auto& info) { return support::nameOf(info.param); });
 
 } // namespace

@@ -1,7 +1,7 @@
 // An hour of play with the game's own draws and clicks chosen at random by the test: what
 // must hold between any two events holds after every one of them.
-#include "Play.h"
 #include "tests/support/Invariants.h"
+#include "tests/support/TestGame.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 namespace {
 
 TEST(LongPlay, RulesHoldAfterEveryEvent) {
-    sim::Simulation game;
+    support::TestGame game;
     const form::Form1& form = game.form();
     std::mt19937 random(1985);
     std::uniform_real_distribution<double> chance(0.0, 1.0);
@@ -33,16 +33,16 @@ TEST(LongPlay, RulesHoldAfterEveryEvent) {
             event = "wait " + std::to_string(milliseconds);
         } else if (roll < 0.75) {
             const int slot = anySlot(random);
-            play::clickAt(game, play::bulletCentre(form, slot));
+            game.clickAt(support::centreOf(form.tama[slot]));
             event = "click on slot " + std::to_string(slot);
         } else if (roll < 0.93) {
-            const play::Point point{form.boss.left() + 3510 * chance(random),
-                                    form.boss.top() + 1860 * chance(random)};
-            play::clickAt(game, point);
+            const support::Point point{form.boss.left() + 3510 * chance(random),
+                                       form.boss.top() + 1860 * chance(random)};
+            game.clickAt(point);
             event = "click on the boss's place";
         } else if (roll < 0.99) {
-            const play::Point point{anyX(random), anyY(random)};
-            play::clickAt(game, point);
+            const support::Point point{anyX(random), anyY(random)};
+            game.clickAt(point);
             event = "click anywhere";
         } else {
             gamesStarted += form.variables().idle == -1 ? 1 : 0;

@@ -1,6 +1,6 @@
 // The main tick: bullets fall, hit the fighter or retire; the boss drifts and the fighter
 // patrols. Ticks come every 100 ms from "start" (or from the start of a stage).
-#include "Play.h"
+#include "tests/support/TestGame.h"
 
 #include <gtest/gtest.h>
 
@@ -14,11 +14,12 @@ bool destructionBegan(const form::Form1& form) {
 }
 
 TEST(MainTick, BulletAtTheFightersRowDoesNotHitButOneStepLowerDoes) {
-    sim::Simulation game;
-    ASSERT_NO_FATAL_FAILURE(play::playToStage(game, 3));
+    support::TestGame game;
+    game.startGame();
+    game.playToStage(3);
     // Stage 3: step 80, so the bullet of slot 5 (column 1680) stands at 6120 after 66 steps,
     // on the stage's 73rd tick, with the fighter on its way back from the left edge.
-    play::lineUpSpawns(game, 12, play::hideBoss, 5);
+    game.lineUpSpawns(12, support::hideBoss, 5);
     const form::Form1& form = game.form();
     game.wait(7300);
     ASSERT_EQ(form.tama[5].top(), 6120);
@@ -37,18 +38,18 @@ TEST(MainTick, BulletAtTheFightersRowDoesNotHitButOneStepLowerDoes) {
 // the bullet's: no hit; one fighter step further, the hit.
 struct EdgeOfTheHitWindow {
     const char* name;
-    std::function<void(sim::Simulation&)> lineUp;
+    std::function<void(support::TestGame&)> lineUp;
     int tick; // the fighter stands 400 away after this tick
     float fighterLeft;
 };
 
 const EdgeOfTheHitWindow hitWindowEdges[] = {
     {"fighter 100 right of the column, coming left",
-     [](sim::Simulation& game) { play::lineUpSpawns(game, 15, play::hideBoss, 0); }, 121, 2500},
+     [](support::TestGame& game) { game.lineUpSpawns(15, support::hideBoss, 0); }, 121, 2500},
     {"fighter 700 left of the column, coming right",
-     [](sim::Simulation& game) {
-         play::lineUpSpawns(game, 4, play::hideBoss, 11); // never meets the fighter
-         play::lineUpSpawns(game, 17, play::hideBoss, 0);
+     [](support::TestGame& game) {
+         game.lineUpSpawns(4, support::hideBoss, 11); // never meets the fighter
+         game.lineUpSpawns(17, support::hideBoss, 0);
      },
      163, 1700},
 };
@@ -56,7 +57,7 @@ const EdgeOfTheHitWindow hitWindowEdges[] = {
 TEST(MainTick, CentresExactly400ApartDoNotHit) {
     for (const EdgeOfTheHitWindow& edge : hitWindowEdges) {
         SCOPED_TRACE(edge.name);
-        sim::Simulation game;
+        support::TestGame game;
         const form::Form1& form = game.form();
         game.clickStart();
         edge.lineUp(game);
@@ -74,11 +75,12 @@ TEST(MainTick, CentresExactly400ApartDoNotHit) {
 }
 
 TEST(MainTick, RetiresABulletByItsLookAheadNotItsStep) {
-    sim::Simulation game;
-    ASSERT_NO_FATAL_FAILURE(play::playToStage(game, 5));
+    support::TestGame game;
+    game.startGame();
+    game.playToStage(5);
     // Stage 5: step 110, look-ahead 200. Slot 11 (column 4800) meets the fighter only at
     // Left 4200, which it never does while low.
-    play::lineUpSpawns(game, 10, play::hideBoss, 11);
+    game.lineUpSpawns(10, support::hideBoss, 11);
     const form::Form1& form = game.form();
     game.wait(6300); // 56 steps from the start row
     ASSERT_EQ(form.tama[11].top(), 7000);
@@ -93,12 +95,12 @@ TEST(MainTick, RetiresABulletByItsLookAheadNotItsStep) {
 }
 
 TEST(MainTick, TwoBulletsHitInOneTickAndTheTickCarriesOn) {
-    sim::Simulation game;
+    support::TestGame game;
     const form::Form1& form = game.form();
     game.clickStart();
-    play::lineUpSpawns(game, 1, play::hideBoss, 0);
-    play::lineUpSpawns(game, 1, play::hideBoss, 3);
-    play::lineUpSpawns(game, 13, play::hideBoss, 0);
+    game.lineUpSpawns(1, support::hideBoss, 0);
+    game.lineUpSpawns(1, support::hideBoss, 3);
+    game.lineUpSpawns(13, support::hideBoss, 0);
     game.wait(12'200);
     // Slot 0 (column 2400) is low and waits for the fighter; slot 3 (column 2880), over
     // which the fighter already stands, is one step above the row.
@@ -152,10 +154,10 @@ const TurnPoint turnPoints[] = {
 };
 
 TEST(MainTick, BossAndFighterTurnAtTheirLimits) {
-    sim::Simulation game;
+    support::TestGame game;
     const form::Form1& form = game.form();
     game.clickStart();
-    play::lineUpSpawns(game, 30, play::hideBoss, 11); // no bullet that meets the fighter
+    game.lineUpSpawns(30, support::hideBoss, 11); // no bullet that meets the fighter
     int tick = 0;
     for (const TurnPoint& turn : turnPoints) {
         SCOPED_TRACE(std::string(turn.place) + " after tick " + std::to_string(turn.tick));
@@ -167,11 +169,11 @@ TEST(MainTick, BossAndFighterTurnAtTheirLimits) {
 }
 
 TEST(MainTick, HiddenBossKeepsDrifting) {
-    sim::Simulation game;
+    support::TestGame game;
     const form::Form1& form = game.form();
     game.clickStart();
-    play::lineUpSpawns(game, 3, play::hideBoss, 11);
-    play::lineUpSpawns(game, 1, play::showBoss, 11);
+    game.lineUpSpawns(3, support::hideBoss, 11);
+    game.lineUpSpawns(1, support::showBoss, 11);
     game.wait(2400);
     ASSERT_FALSE(form.boss.visible());
     EXPECT_EQ(form.boss.top(), 120 + 24 * 30);

@@ -1,5 +1,5 @@
 // The spawner: on each tick the boss shows or hides and a drawn slot is launched if it is free.
-#include "Play.h"
+#include "tests/support/TestGame.h"
 
 #include <gtest/gtest.h>
 
@@ -31,10 +31,10 @@ const BossDraw bossDraws[] = {
 TEST(Spawner, BossDrawShowsOrHidesTheBossWhateverItShowedBefore) {
     for (const BossDraw& boss : bossDraws) {
         SCOPED_TRACE(boss.draw);
-        sim::Simulation game;
+        support::TestGame game;
         game.clickStart();
-        play::lineUpSpawns(game, 1, boss.shows ? play::hideBoss : play::showBoss, 0);
-        play::lineUpSpawns(game, 1, boss.draw, 0);
+        game.lineUpSpawns(1, boss.shows ? support::hideBoss : support::showBoss, 0);
+        game.lineUpSpawns(1, boss.draw, 0);
         game.wait(800);
         ASSERT_EQ(game.form().boss.visible(), !boss.shows);
         EXPECT_EQ(game.form().variables().pick, 0);
@@ -57,9 +57,9 @@ const SlotDraw slotDraws[] = {
 TEST(Spawner, SlotDrawLaunchesThatSlotFromTheStartRow) {
     for (const SlotDraw& drawn : slotDraws) {
         SCOPED_TRACE(drawn.draw);
-        sim::Simulation game;
+        support::TestGame game;
         game.clickStart();
-        game.queueDraw(play::hideBoss);
+        game.queueDraw(support::hideBoss);
         game.queueDraw(drawn.draw);
         game.wait(800);
         const form::Form1& form = game.form();
@@ -67,16 +67,16 @@ TEST(Spawner, SlotDrawLaunchesThatSlotFromTheStartRow) {
         EXPECT_EQ(form.variables().tamaLive[drawn.slot], -1);
         EXPECT_EQ(liveSlots(form), 1);
         EXPECT_TRUE(form.tama[drawn.slot].visible());
-        EXPECT_EQ(form.tama[drawn.slot].left(), play::bulletColumns[drawn.slot]);
+        EXPECT_EQ(form.tama[drawn.slot].left(), support::bulletColumns[drawn.slot]);
         EXPECT_EQ(form.tama[drawn.slot].top(), 840);
     }
 }
 
 TEST(Spawner, LeavesADrawnLiveSlotAlone) {
-    sim::Simulation game;
+    support::TestGame game;
     game.clickStart();
-    play::lineUpSpawns(game, 1, play::hideBoss, 0);
-    play::lineUpSpawns(game, 1, play::showBoss, 0);
+    game.lineUpSpawns(1, support::hideBoss, 0);
+    game.lineUpSpawns(1, support::showBoss, 0);
     game.wait(1600);
     const form::Form1& form = game.form();
     EXPECT_TRUE(form.boss.visible());
@@ -86,12 +86,12 @@ TEST(Spawner, LeavesADrawnLiveSlotAlone) {
 }
 
 TEST(Spawner, WithAllThirteenSlotsLiveOnlyTheBossAndPickChange) {
-    sim::Simulation game;
+    support::TestGame game;
     game.clickStart();
     for (int slot = 0; slot < form::bulletSlots; ++slot) {
-        play::lineUpSpawns(game, 1, play::hideBoss, slot);
+        game.lineUpSpawns(1, support::hideBoss, slot);
     }
-    play::lineUpSpawns(game, 1, play::showBoss, 7);
+    game.lineUpSpawns(1, support::showBoss, 7);
     game.wait(11'100);
     const form::Form1& form = game.form();
     ASSERT_EQ(liveSlots(form), 13);
@@ -112,14 +112,14 @@ TEST(Spawner, WithAllThirteenSlotsLiveOnlyTheBossAndPickChange) {
 }
 
 TEST(Spawner, LaunchesAFreedSlotFromTheStartRowAgain) {
-    sim::Simulation game;
+    support::TestGame game;
     game.clickStart();
-    play::lineUpSpawns(game, 2, play::hideBoss, 6);
+    game.lineUpSpawns(2, support::hideBoss, 6);
     game.wait(1600);
     const form::Form1& form = game.form();
-    play::clickAt(game, play::bulletCentre(form, 6)); // hidden at 1240
+    game.clickAt(support::centreOf(form.tama[6])); // hidden at 1240
     ASSERT_FALSE(form.tama[6].visible());
-    play::lineUpSpawns(game, 1, play::hideBoss, 6);
+    game.lineUpSpawns(1, support::hideBoss, 6);
     game.wait(800);
     EXPECT_TRUE(form.tama[6].visible());
     EXPECT_EQ(form.tama[6].top(), 840);
@@ -130,10 +130,10 @@ TEST(Spawner, LaunchesAFreedSlotFromTheStartRowAgain) {
 TEST(Spawner, FirstTickComes800MsAfterStart) {
     for (const int startTime : {0, 1234}) {
         SCOPED_TRACE(startTime);
-        sim::Simulation game;
+        support::TestGame game;
         game.wait(startTime);
         game.clickStart();
-        play::lineUpSpawns(game, 1, play::showBoss, 9);
+        game.lineUpSpawns(1, support::showBoss, 9);
         const form::Form1& form = game.form();
 
         game.wait(799);

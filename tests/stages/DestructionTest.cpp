@@ -1,57 +1,65 @@
 // The fighter's destruction: the flicker over it, the lives, and game over.
-#include "tests/stages/StageFixture.h"
+#include "tests/support/Expectations.h"
+#include "tests/support/TestGame.h"
+
+#include <gtest/gtest.h>
 
 #include <vector>
 
 namespace stages {
 namespace {
 
-using Destruction = StageTest;
+using support::delay;
+using support::largestDraw;
+using support::Phase;
+using support::TestGame;
 
-TEST_F(Destruction, ThreeLostLivesFromStartEndInGameOver) {
+TEST(Destruction, ThreeLostLivesFromStartEndInGameOver) {
+    TestGame game;
+    const form::Form1& form = game.form();
     struct Loss {
         const char* livesShown;
         bool gameOver;
     };
     const std::vector<Loss> losses{{"2", false}, {"1", false}, {"0", true}};
-    startGame();
+    game.startGame();
     for (const Loss& loss : losses) {
         SCOPED_TRACE(loss.livesShown);
-        loseLife();
-        EXPECT_FALSE(form().Timer1.enabled());
-        EXPECT_FALSE(form().Timer2.enabled());
-        EXPECT_TRUE(form().Timer5.enabled());
-        EXPECT_TRUE(form().Timer6.enabled());
-        const float fighterLeft = form().fighter.left();
-        const float bossTop = form().boss.top();
+        game.loseLife();
+        EXPECT_FALSE(form.Timer1.enabled());
+        EXPECT_FALSE(form.Timer2.enabled());
+        EXPECT_TRUE(form.Timer5.enabled());
+        EXPECT_TRUE(form.Timer6.enabled());
+        const float fighterLeft = form.fighter.left();
+        const float bossTop = form.boss.top();
 
-        waitUntil(hitTime + delay - 1); // the lives read-out waits for the hit delay
-        EXPECT_NE(form().Label4.caption(), loss.livesShown);
-        waitForHitDelay();
-        EXPECT_EQ(form().Label4.caption(), loss.livesShown);
-        EXPECT_FALSE(form().Timer5.enabled());
-        EXPECT_FALSE(form().Timer6.enabled());
-        EXPECT_EQ(form().Image2.visible(), loss.gameOver);
-        EXPECT_EQ(vars().idle, loss.gameOver ? form::flagTrue : form::flagFalse);
-        EXPECT_EQ(form().Timer1.enabled(), !loss.gameOver);
-        EXPECT_EQ(form().Timer2.enabled(), !loss.gameOver);
-        EXPECT_EQ(vars().stage, 1);
+        game.waitUntil(game.hitTime() + delay - 1); // the lives read-out waits for the hit delay
+        EXPECT_NE(form.Label4.caption(), loss.livesShown);
+        game.waitForHitDelay();
+        EXPECT_EQ(form.Label4.caption(), loss.livesShown);
+        EXPECT_FALSE(form.Timer5.enabled());
+        EXPECT_FALSE(form.Timer6.enabled());
+        EXPECT_EQ(form.Image2.visible(), loss.gameOver);
+        EXPECT_EQ(game.variables().idle, loss.gameOver ? form::flagTrue : form::flagFalse);
+        EXPECT_EQ(form.Timer1.enabled(), !loss.gameOver);
+        EXPECT_EQ(form.Timer2.enabled(), !loss.gameOver);
+        EXPECT_EQ(game.variables().stage, 1);
         if (loss.gameOver) {
             // Everything stands where play stopped.
-            EXPECT_EQ(form().fighter.left(), fighterLeft);
-            EXPECT_EQ(form().boss.top(), bossTop);
-            EXPECT_TRUE(form().boss.visible());
-            EXPECT_FALSE(form().Timer4.enabled());
+            EXPECT_EQ(form.fighter.left(), fighterLeft);
+            EXPECT_EQ(form.boss.top(), bossTop);
+            EXPECT_TRUE(form.boss.visible());
+            EXPECT_FALSE(form.Timer4.enabled());
         } else {
-            EXPECT_EQ(form().fighter.left(), 2200);
-            EXPECT_EQ(form().boss.top(), 120);
-            EXPECT_EQ(vars().bossLife, 10);
+            EXPECT_EQ(form.fighter.left(), 2200);
+            EXPECT_EQ(form.boss.top(), 120);
+            EXPECT_EQ(game.variables().bossLife, 10);
         }
     }
-    waitUntil(game.now() + 10 * delay); // nothing moves on after game over
-    EXPECT_TRUE(form().Image2.visible());
-    EXPECT_EQ(form().Label4.caption(), "0");
-    expectPlayGoesOnOrStartIsAccepted();
+    game.waitUntil(game.now() + 10 * delay); // nothing moves on after game over
+    EXPECT_TRUE(form.Image2.visible());
+    EXPECT_EQ(form.Label4.caption(), "0");
+    support::expectPlayGoesOnOrStartIsAccepted(game);
 }
 
 struct FlickerDraws {
@@ -61,14 +69,16 @@ struct FlickerDraws {
     float expectedTop;
 };
 
-TEST_F(Destruction, FlickerSparkLiesOverFighterHitAt4200) {
-    startGame();
-    playToStage(2);
+TEST(Destruction, FlickerSparkLiesOverFighterHitAt4200) {
+    TestGame game;
+    const form::Form1& form = game.form();
+    game.startGame();
+    game.playToStage(2);
     // Bullets of slot 12 fall harmlessly far left; the 35th spawner tick drops one in the column
     // 4080, which meets the fighter as it steps on to its right turn point.
-    loseLife([](int tick) { return tick == 35 ? 8 : 12; });
-    ASSERT_EQ(form().fighter.left(), 4200);
-    ASSERT_EQ(form().fighter.top(), 6120);
+    game.loseLife([](int tick) { return tick == 35 ? 8 : 12; });
+    ASSERT_EQ(form.fighter.left(), 4200);
+    ASSERT_EQ(form.fighter.top(), 6120);
 
     const std::vector<FlickerDraws> chosen{
         {0.0F, 0.0F, 4200, 6120},
@@ -80,103 +90,103 @@ TEST_F(Destruction, FlickerSparkLiesOverFighterHitAt4200) {
     int tick = 1;
     for (const FlickerDraws& draws : chosen) {
         SCOPED_TRACE(tick);
-        waitUntil(hitTime + 100 * tick - 1);
-        EXPECT_FALSE(form().Image3.visible()); // the spark before went after 50 ms
+        game.waitUntil(game.hitTime() + 100 * tick - 1);
+        EXPECT_FALSE(form.Image3.visible()); // the spark before went after 50 ms
         game.queueDraw(draws.left);
         game.queueDraw(draws.top);
-        waitUntil(hitTime + 100 * tick);
-        EXPECT_TRUE(form().Image3.visible());
-        EXPECT_EQ(form().Image3.left(), draws.expectedLeft);
-        EXPECT_EQ(form().Image3.top(), draws.expectedTop);
+        game.waitUntil(game.hitTime() + 100 * tick);
+        EXPECT_TRUE(form.Image3.visible());
+        EXPECT_EQ(form.Image3.left(), draws.expectedLeft);
+        EXPECT_EQ(form.Image3.top(), draws.expectedTop);
         ++tick;
     }
     // The game's own draws for the rest of the 3 seconds: always over the fighter. (The 30th
     // spark comes with the hit delay's tick, which starts the stage over and takes it away.)
     for (; tick < 30; ++tick) {
         SCOPED_TRACE(tick);
-        waitUntil(hitTime + 100 * tick);
-        ASSERT_TRUE(form().Image3.visible());
-        EXPECT_GE(form().Image3.left(), 4200);
-        EXPECT_LE(form().Image3.left(), 4800);
-        EXPECT_GE(form().Image3.top(), 6120);
-        EXPECT_LE(form().Image3.top(), 6720);
-        waitUntil(hitTime + 100 * tick + 50);
-        EXPECT_FALSE(form().Image3.visible());
+        game.waitUntil(game.hitTime() + 100 * tick);
+        ASSERT_TRUE(form.Image3.visible());
+        EXPECT_GE(form.Image3.left(), 4200);
+        EXPECT_LE(form.Image3.left(), 4800);
+        EXPECT_GE(form.Image3.top(), 6120);
+        EXPECT_LE(form.Image3.top(), 6720);
+        game.waitUntil(game.hitTime() + 100 * tick + 50);
+        EXPECT_FALSE(form.Image3.visible());
     }
 }
 
 struct LastSpark {
+    const char* name;
     int livesLostBefore;
     bool showsAtHitDelayTick; // the flicker's last spark, due together with the hit delay
 };
 
-class SparkAtHitDelay : public StageTest, public ::testing::WithParamInterface<LastSpark> {};
+class SparkAtHitDelay : public ::testing::TestWithParam<LastSpark> {};
 
 TEST_P(SparkAtHitDelay, NoSparkFollowsTheDestruction) {
     const LastSpark expected = GetParam();
-    startGame();
-    loseLives(expected.livesLostBefore);
-    loseLife();
+    TestGame game;
+    const form::Form1& form = game.form();
+    game.startGame();
+    game.loseLives(expected.livesLostBefore);
+    game.loseLife();
 
-    waitUntil(hitTime + delay - 1);
-    EXPECT_FALSE(form().Image3.visible());
-    waitUntil(hitTime + delay);
-    EXPECT_EQ(form().Image3.visible(), expected.showsAtHitDelayTick);
-    EXPECT_EQ(form().Timer3.enabled(), expected.showsAtHitDelayTick);
-    waitUntil(hitTime + delay + 49);
-    EXPECT_EQ(form().Image3.visible(), expected.showsAtHitDelayTick);
-    waitUntil(hitTime + delay + 50);
-    EXPECT_FALSE(form().Image3.visible());
-    EXPECT_FALSE(form().Timer3.enabled());
-    waitUntil(hitTime + 2 * delay); // no flicker tick comes after the hit delay's
-    EXPECT_FALSE(form().Image3.visible());
-    EXPECT_FALSE(form().Timer5.enabled());
+    game.waitUntil(game.hitTime() + delay - 1);
+    EXPECT_FALSE(form.Image3.visible());
+    game.waitUntil(game.hitTime() + delay);
+    EXPECT_EQ(form.Image3.visible(), expected.showsAtHitDelayTick);
+    EXPECT_EQ(form.Timer3.enabled(), expected.showsAtHitDelayTick);
+    game.waitUntil(game.hitTime() + delay + 49);
+    EXPECT_EQ(form.Image3.visible(), expected.showsAtHitDelayTick);
+    game.waitUntil(game.hitTime() + delay + 50);
+    EXPECT_FALSE(form.Image3.visible());
+    EXPECT_FALSE(form.Timer3.enabled());
+    game.waitUntil(game.hitTime() + 2 * delay); // no flicker tick comes after the hit delay's
+    EXPECT_FALSE(form.Image3.visible());
+    EXPECT_FALSE(form.Timer5.enabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(Lives, SparkAtHitDelay,
-                         ::testing::Values(LastSpark{0, false}, LastSpark{2, true}));
+                         ::testing::Values(LastSpark{"firstLife", 0, false},
+                                           LastSpark{"lastLife", 2, true}),
+                         [](const auto& info) { return info.param.name; });
 
-enum class Phase { destruction, gameOver };
-
-class ClicksAfterHit : public StageTest, public ::testing::WithParamInterface<Phase> {};
+class ClicksAfterHit : public ::testing::TestWithParam<Phase> {};
 
 TEST_P(ClicksAfterHit, BulletsAndBossStillTakeClicksAndScore) {
     const Phase phase = GetParam();
-    startGame();
-    loseLives(phase == Phase::gameOver ? 2 : 0);
-    loseLife(); // the bullet that hit stays live, one step lower
+    TestGame game;
+    const form::Form1& form = game.form();
+    game.reachPhase(phase); // the bullet that hit stays live, one step lower
     if (phase == Phase::gameOver) {
-        waitForHitDelay();
-        waitUntil(game.now() + 50); // the flicker's last spark has gone
-        ASSERT_TRUE(form().Image2.visible());
+        game.waitUntil(game.now() + 50); // the flicker's last spark has gone
+        ASSERT_TRUE(form.Image2.visible());
     }
     int slot = 0;
-    while (slot < form::bulletSlots && vars().tamaLive[slot] != form::flagTrue) {
+    while (slot < form::bulletSlots && game.variables().tamaLive[slot] != form::flagTrue) {
         ++slot;
     }
     ASSERT_LT(slot, form::bulletSlots) << "no bullet live";
-    const float fighterLeft = form().fighter.left();
-    const float bossTop = form().boss.top();
-    const int scoreBefore = vars().score;
+    const float fighterLeft = form.fighter.left();
+    const float bossTop = form.boss.top();
+    const int scoreBefore = game.variables().score;
 
-    clickOn(form().tama[slot]);
-    EXPECT_EQ(vars().score, scoreBefore + 10);
-    EXPECT_EQ(vars().tamaLive[slot], form::flagFalse);
-    EXPECT_FALSE(form().tama[slot].visible());
-    hitBoss();
-    EXPECT_EQ(vars().score, scoreBefore + 30);
-    EXPECT_EQ(form().Label5.caption(), std::to_string(scoreBefore + 30));
+    game.clickOn(form.tama[slot]);
+    EXPECT_EQ(game.variables().score, scoreBefore + 10);
+    EXPECT_EQ(game.variables().tamaLive[slot], form::flagFalse);
+    EXPECT_FALSE(form.tama[slot].visible());
+    game.hitBoss();
+    EXPECT_EQ(game.variables().score, scoreBefore + 30);
+    EXPECT_EQ(form.Label5.caption(), std::to_string(scoreBefore + 30));
 
-    EXPECT_EQ(form().fighter.left(), fighterLeft);
-    EXPECT_EQ(form().boss.top(), bossTop);
-    EXPECT_EQ(form().Image2.visible(), phase == Phase::gameOver);
+    EXPECT_EQ(form.fighter.left(), fighterLeft);
+    EXPECT_EQ(form.boss.top(), bossTop);
+    EXPECT_EQ(form.Image2.visible(), phase == Phase::gameOver);
 }
 
 INSTANTIATE_TEST_SUITE_P(Phases, ClicksAfterHit,
                          ::testing::Values(Phase::destruction, Phase::gameOver),
-                         [](const ::testing::TestParamInfo<Phase>& info) {
-                             return info.param == Phase::gameOver ? "gameOver" : "destruction";
-                         });
+                         [](const auto& info) { return support::nameOf(info.param); });
 
 } // namespace
 } // namespace stages

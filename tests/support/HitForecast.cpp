@@ -1,13 +1,13 @@
-#include "tests/stages/HitForecast.h"
+#include "tests/support/HitForecast.h"
+
+#include "tests/support/Spawner.h"
 
 #include <array>
 #include <cstdlib>
 
-namespace stages {
+namespace support {
 namespace {
 
-constexpr std::array<int, 13> columns{2400, 2040, 960,  2880, 480,  1680, 3360,
-                                      3720, 4080, 4440, 1320, 4800, 120};
 constexpr int noBullet = -1;
 constexpr int mainTicksToTry = 2000; // 200 s of play: far more than any plan here needs
 
@@ -16,7 +16,7 @@ constexpr int mainTicksToTry = 2000; // 200 s of play: far more than any plan he
 std::optional<HitForecast> forecastHit(int stage, int spawnerInterval, const SlotPlan& plan) {
     const int fall = 50 + 15 * (stage - 1);
     const int lookAhead = 100 + 20 * stage;
-    std::array<int, 13> bulletTop{};
+    std::array<int, form::bulletSlots> bulletTop{};
     bulletTop.fill(noBullet);
     int fighterLeft = 2200;
     int fighterDir = 1;
@@ -33,12 +33,12 @@ std::optional<HitForecast> forecastHit(int stage, int spawnerInterval, const Slo
             }
         }
         bool hit = false;
-        for (int slot = 0; slot < 13; ++slot) {
+        for (int slot = 0; slot < form::bulletSlots; ++slot) {
             int& top = bulletTop[slot];
             if (top == noBullet) {
                 continue;
             }
-            hit = hit || (top > 6120 && std::abs(fighterLeft + 300 - columns[slot]) < 400);
+            hit = hit || (top > 6120 && std::abs(fighterLeft + 300 - bulletColumns[slot]) < 400);
             top = top + lookAhead < 7200 ? top + fall : noBullet;
         }
         if (hit) {
@@ -55,4 +55,4 @@ std::optional<HitForecast> forecastHit(int stage, int spawnerInterval, const Slo
     return std::nullopt;
 }
 
-} // namespace stages
+} // namespace support

@@ -5,7 +5,7 @@
 #include <functional>
 #include <optional>
 
-namespace stages {
+namespace support {
 
 // The bullet slot that the spawner's n-th tick of a stage draws (n from 1).
 using SlotPlan = std::function<int(int spawnerTick)>;
@@ -21,4 +21,4 @@ struct HitForecast {
 // test can line up exactly the draws the spawner will take before the fighter is hit.
 std::optional<HitForecast> forecastHit(int stage, int spawnerInterval, const SlotPlan& plan);
 
-} // namespace stages
+} // namespace support
