@@ -13,7 +13,7 @@ namespace front {
 // the controls are cut off.
 class FormRenderer {
 public:
-    FormRenderer(SDL_Renderer& renderer, const PictureLibrary& pictures, Fonts& fonts)
+    FormRenderer(SDL_Renderer& renderer, const PictureLibrary& pictures, const Fonts& fonts)
         : renderer_(renderer), pictures_(pictures), fonts_(fonts) {}
 
     void draw(const platform::Form& form);
@@ -25,7 +25,7 @@ private:
 
     SDL_Renderer& renderer_;
     const PictureLibrary& pictures_;
-    Fonts& fonts_;
+    const Fonts& fonts_;
 };
 
 } // namespace front

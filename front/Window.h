@@ -12,8 +12,8 @@ class Window {
 public:
     Window(const platform::WindowDesign& design, const PictureSource& pictures);
 
-    SDL_Renderer& renderer() const { return *renderer_; }
-    void show() const { SDL_ShowWindow(window_.get()); }
+    SDL_Renderer& renderer() { return *renderer_; }
+    void show() { SDL_ShowWindow(window_.get()); }
 
 private:
     WindowHandle window_;

@@ -1,22 +1,21 @@
 // What the window shows in one of Form1's labels for a given caption: the whole form drawn by
-// the front's own renderer onto an offscreen surface the size of the window, the label's
-// rectangle (as much of it as the window shows) written to standard output as a binary PPM. The
-// end-to-end tests compare it with the same rectangle of a screenshot.
+// the front itself, in a window of SDL's dummy video driver, the label's rectangle (as much of
+// it as the window shows) written to standard output as a binary PPM. The end-to-end tests
+// compare it with the same rectangle of a screenshot.
 //
 // Usage: label_pixels LABEL CAPTION    (LABEL is Label1 .. Label6)
 #include "assets/EmbeddedAssets.h"
-#include "front/FormRenderer.h"
+#include "form/Form1.h"
+#include "front/Front.h"
 #include "front/Pixels.h"
-#include "front/SdlHandles.h"
-#include "front/SdlSession.h"
 #include "front/StartupError.h"
-#include "tools/sim/Simulation.h"
 
 #include <SDL.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -58,44 +57,31 @@ int main(int argc, char** argv) {
         std::cerr << "usage: label_pixels LABEL CAPTION\n";
         return 2;
     }
-    // Nothing is shown: no window, no display needed.
+    // Nothing is shown: a window of the dummy driver needs no display.
     SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
     try {
-        const front::SdlSession sdl;
-        sim::Simulation simulation;
-        form::Form1& form = simulation.form();
-        platform::Label* label = labelNamed(form, argv[1]);
+        form::Form1* form = nullptr;
+        front::Front front(
+            [&form](platform::System& system) {
+                auto made = std::make_unique<form::Form1>(system);
+                form = made.get();
+                return made;
+            },
+            assets::embeddedFile);
+        platform::Label* label = labelNamed(*form, argv[1]);
         if (label == nullptr) {
             std::cerr << "no label named " << argv[1] << "\n";
             return 2;
         }
         label->setCaption(argv[2]);
 
-        const int width = platform::pixelsOfTwips(form.window().innerWidth);
-        const int height = platform::pixelsOfTwips(form.window().innerHeight);
-        const front::SurfaceHandle surface(
-            SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
-        if (!surface) {
-            std::cerr << "cannot make a surface: " << SDL_GetError() << "\n";
-            return 1;
-        }
-        // The window's own renderer is SDL's software one, as here.
-        const front::RendererHandle renderer(SDL_CreateSoftwareRenderer(surface.get()));
-        if (!renderer) {
-            std::cerr << "cannot draw on the surface: " << SDL_GetError() << "\n";
-            return 1;
-        }
-        const front::PictureLibrary pictures(*renderer, form, assets::embeddedFile);
-        front::Fonts fonts;
-        front::FormRenderer formRenderer(*renderer, pictures, fonts);
-        formRenderer.draw(form);
-        SDL_RenderPresent(renderer.get());
+        const front::SurfaceHandle frame = front.drawnFrame();
         // A label may reach past the window's right edge, which cuts it off.
-        const SDL_Rect whole{0, 0, width, height};
+        const SDL_Rect whole{0, 0, frame->w, frame->h};
         const SDL_Rect rect = front::pixelRect(label->rect());
         SDL_Rect shown{};
         SDL_IntersectRect(&rect, &whole, &shown);
-        writePpm(*surface, shown);
+        writePpm(*frame, shown);
         return 0;
     } catch (const front::StartupError& error) {
         std::cerr << "cannot draw: " << error.what() << "\n";

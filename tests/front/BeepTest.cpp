@@ -1,6 +1,7 @@
 // The beep as heard through SDL's disk audio driver, which writes what it plays to a file.
 #include "front/AudioBeep.h"
 #include "front/BeepTone.h"
+#include "front/MonotonicClock.h"
 
 #include <gtest/gtest.h>
 
@@ -40,13 +41,19 @@ std::optional<std::size_t> firstSound(const std::vector<std::int16_t>& samples) 
     return std::nullopt;
 }
 
-// What the device played once the tone and some silence after it have reached the file.
+// What the device played once the tone and some silence after it have reached the file. A beep
+// before the device opens sounds nothing; the device is paused before the beeps, plays while
+// they sound, and once the tone has played out, is paused again.
 std::vector<std::int16_t> recordBeeps(const std::string& path, int beeps,
                                       std::chrono::milliseconds& longestBeepCall) {
     const auto enough = static_cast<std::size_t>(sampleRate) / 4; // past the tone's end
     setenv("SDL_DISKAUDIOFILE", path.c_str(), 1);
-    AudioBeep sound;
+    const MonotonicClock clock;
+    AudioBeep sound(clock);
+    sound.beep();
+    sound.open();
     EXPECT_TRUE(sound.hasDevice());
+    EXPECT_TRUE(sound.paused()) << "before the beeps";
     longestBeepCall = std::chrono::milliseconds(0);
     for (int beep = 0; beep < beeps; ++beep) {
         const auto start = std::chrono::steady_clock::now();
@@ -55,6 +62,7 @@ std::vector<std::int16_t> recordBeeps(const std::string& path, int beeps,
             std::max(longestBeepCall, std::chrono::duration_cast<std::chrono::milliseconds>(
                                           std::chrono::steady_clock::now() - start));
     }
+    EXPECT_FALSE(sound.paused()) << "while the tone sounds";
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -64,6 +72,14 @@ std::vector<std::int16_t> recordBeeps(const std::string& path, int beeps,
             break;
         }
     }
+    const std::optional<platform::Milliseconds> quietDue = sound.quietDue();
+    EXPECT_TRUE(quietDue) << "nothing asks for the device to be paused";
+    if (quietDue) {
+        std::this_thread::sleep_until(clock.momentOf(*quietDue));
+        sound.pauseIfPlayedOut();
+    }
+    EXPECT_TRUE(sound.paused()) << "after the tone has played out";
+    EXPECT_FALSE(sound.quietDue());
     return readSamples(path);
 }
 
@@ -73,7 +89,8 @@ protected:
 };
 
 // A beep sounds at once as a tone of 880 Hz for about a tenth of a second, and a beep that
-// comes while one still sounds starts the tone afresh rather than queuing behind it.
+// comes while one still sounds starts the tone afresh rather than queuing behind it. The
+// device is paused again after it.
 TEST_F(BeepTest, BeepPlaysOneShortToneWithoutWaiting) {
     for (const int beeps : {1, 3}) {
         SCOPED_TRACE(std::to_string(beeps) + " beeps");

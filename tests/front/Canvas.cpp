@@ -33,8 +33,8 @@ bool isInk(platform::Colour pixel, platform::Colour background) {
     return distance > 3 * 64;
 }
 
-Canvas::Canvas(const platform::Form& form, const PictureFiles& pictures, Fonts& fonts, int width,
-               int height)
+Canvas::Canvas(const platform::Form& form, const PictureFiles& pictures, const Fonts& fonts,
+               int width, int height)
     : surface_(makeSurface(width, height)), renderer_(SDL_CreateSoftwareRenderer(surface_.get())),
       library_(*renderer_, form, pictures.source()), formRenderer_(*renderer_, library_, fonts) {}
 

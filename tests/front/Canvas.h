@@ -20,7 +20,7 @@ bool isInk(platform::Colour pixel, platform::Colour background);
 // form's pictures decoded for it.
 class Canvas {
 public:
-    Canvas(const platform::Form& form, const PictureFiles& pictures, Fonts& fonts, int width,
+    Canvas(const platform::Form& form, const PictureFiles& pictures, const Fonts& fonts, int width,
            int height);
 
     void draw(const platform::Form& form) { formRenderer_.draw(form); }

@@ -19,7 +19,7 @@ protected:
     platform::System system{clock, sound};
     TestForm form{system};
     const PictureFiles pictures = testFormPictures();
-    Fonts fonts;
+    const Fonts fonts{form};
     Canvas canvas{form, pictures, fonts, 436, 485};
 };
 

@@ -73,10 +73,10 @@ TEST_F(FontMatcherTest, TellsWhetherTheChosenFaceIsBoldItself) {
 
 // Where the face has no bold of its own, SDL_ttf must thicken it.
 TEST_F(FontMatcherTest, BoldCaptionsCarryMoreInkThanRegularOnes) {
-    Fonts fonts;
-    TTF_Font& bold = fonts.font({"ＭＳ Ｐゴシック", 15.75, true, 128});
-    TTF_Font& regular = fonts.font({"ＭＳ Ｐゴシック", 15.75, false, 128});
-    EXPECT_GT(inkOf(bold, "Score 0123"), inkOf(regular, "Score 0123") * 115 / 100);
+    const FontMatcher matcher;
+    const FontHandle bold = openFont(matcher, {"ＭＳ Ｐゴシック", 15.75, true, 128});
+    const FontHandle regular = openFont(matcher, {"ＭＳ Ｐゴシック", 15.75, false, 128});
+    EXPECT_GT(inkOf(*bold, "Score 0123"), inkOf(*regular, "Score 0123") * 115 / 100);
 }
 
 } // namespace

@@ -66,11 +66,11 @@ class Screen {
 public:
     explicit Screen(const platform::Form& form)
         : surface_(windowSizedSurface(form)), renderer_(SDL_CreateSoftwareRenderer(surface_.get())),
-          library_(checked(renderer_), form, assets::embeddedFile),
+          library_(checked(renderer_), form, assets::embeddedFile), fonts_(form),
           formRenderer_(*renderer_, library_, fonts_) {}
 
     SDL_Renderer& renderer() { return *renderer_; }
-    front::Fonts& fonts() { return fonts_; }
+    const front::Fonts& fonts() const { return fonts_; }
     const front::PictureLibrary& library() const { return library_; }
     front::FormRenderer& formRenderer() { return formRenderer_; }
     const SDL_Surface& surface() const { return *surface_; }

@@ -4,38 +4,32 @@
 //
 // Usage: blipfront-timer-bench [SECONDS]
 #include "assets/EmbeddedAssets.h"
-#include "front/EventLoop.h"
-#include "front/MonotonicClock.h"
-#include "front/SdlSession.h"
+#include "front/Front.h"
 #include "front/StartupError.h"
-#include "front/Window.h"
 #include "tools/bench/Metronome.h"
 #include "tools/bench/TickStatistics.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
 int runMetronome(int seconds) {
-    const front::SdlSession sdl;
-    const front::MonotonicClock clock;
-    platform::SilentSound sound;
-    platform::System system(clock, sound);
-    bench::Metronome metronome(system, seconds * 1000);
-    metronome.load();
-
-    const front::PictureSource pictures = assets::embeddedFile;
-    const front::Window window(metronome.window(), pictures);
-    const front::PictureLibrary library(window.renderer(), metronome, pictures);
-    front::Fonts fonts;
-    front::FormRenderer renderer(window.renderer(), library, fonts);
-    front::runEventLoop(metronome, clock, window, renderer);
+    const bench::Metronome* metronome = nullptr;
+    front::Front front(
+        [&metronome, seconds](platform::System& system) {
+            auto made = std::make_unique<bench::Metronome>(system, seconds * 1000);
+            metronome = made.get();
+            return made;
+        },
+        assets::embeddedFile);
+    front.run();
 
     std::printf("Timers served by the front's event loop for %d s (video driver %s):\n", seconds,
                 SDL_GetCurrentVideoDriver());
-    bench::printTickStatistics(metronome.slow.interval(), metronome.slowTicks);
-    bench::printTickStatistics(metronome.fast.interval(), metronome.fastTicks);
+    bench::printTickStatistics(metronome->slow.interval(), metronome->slowTicks);
+    bench::printTickStatistics(metronome->fast.interval(), metronome->fastTicks);
     return 0;
 }
 

@@ -1,5 +1,6 @@
 """The real game in an X display, measured from outside: how long until its first frame shows,
-the processor time it takes waiting and playing, and its peak memory.
+the processor time it takes and how often it wakes, waiting and playing, and its peak memory.
+Each run may set the game's environment, such as the sound driver.
 
 Needs an X display (scripts/benchmark starts a virtual one) and python3-xlib."""
 
@@ -8,11 +9,10 @@ import statistics
 import subprocess
 import time
 
-from Xlib import X, display, error
+from Xlib import X, display, error, protocol
 
 CAPTION = "Blipfront"
 START_BUTTON = (400, 424)  # window pixels, centre of "start"
-END_BUTTON = (400, 464)  # centre of "End"
 # Pixels that only the first drawn frame gives: the field's shaded frame, and the window's
 # light grey at two far corners. Before that the window holds nothing of its own.
 FIRST_FRAME = {(8, 8): (128, 128, 128), (4, 4): (192, 192, 192), (435, 484): (192, 192, 192)}
@@ -47,6 +47,21 @@ def run_seconds(pid):
     return total / 1e9
 
 
+def wake_ups(pid):
+    """How many times the process's threads have gone to sleep and woken again (each thread's
+    voluntary context switches), from /proc/PID/task/*/status."""
+    total = 0
+    for task in os.listdir(f"/proc/{pid}/task"):
+        try:
+            with open(f"/proc/{pid}/task/{task}/status") as status:
+                for line in status:
+                    if line.startswith("voluntary_ctxt_switches:"):
+                        total += int(line.split()[1])
+        except FileNotFoundError:
+            pass  # a thread that ended meanwhile
+    return total
+
+
 def memory_mib(pid):
     """Peak and current resident memory (VmHWM, VmRSS) in MiB."""
     values = {}
@@ -77,6 +92,8 @@ class Screen:
         self.display = display.Display()
         self.root = self.display.screen().root
         self.net_wm_name = self.display.intern_atom("_NET_WM_NAME")
+        self.wm_protocols = self.display.intern_atom("WM_PROTOCOLS")
+        self.wm_delete_window = self.display.intern_atom("WM_DELETE_WINDOW")
 
     def close(self):
         self.display.close()
@@ -109,6 +126,17 @@ class Screen:
         except error.XError:
             return None
 
+    def ask_to_close(self, window):
+        """What the close box does: a window manager's request to close the window."""
+        message = protocol.event.ClientMessage(
+            window=window, client_type=self.wm_protocols,
+            data=(32, [self.wm_delete_window, X.CurrentTime, 0, 0, 0]))
+        try:
+            window.send_event(message, event_mask=X.NoEventMask)
+            self.display.sync()
+        except error.XError:
+            pass  # the window went meanwhile
+
     def colour(self, window, x, y):
         data = self.pixels(window, x, y, 1, 1)
         if data is None:
@@ -121,15 +149,24 @@ def shows_first_frame(screen, window):
     return all(screen.colour(window, x, y) == colour for (x, y), colour in FIRST_FRAME.items())
 
 
-class Game:
-    """The program started afresh; the moments of its start seen from outside, in seconds
-    after the launch: window made, window mapped, first frame shown."""
+def with_settings(environment, settings):
+    """The environment with each setting made, or removed where its value is None."""
+    made = {name: value for name, value in environment.items() if name not in settings}
+    made.update({name: value for name, value in settings.items() if value is not None})
+    return made
 
-    def __init__(self, program, screen):
+
+class Game:
+    """The program started afresh, with the given settings made in its environment; the
+    moments of its start seen from outside, in seconds after the launch: window made, window
+    mapped, first frame shown."""
+
+    def __init__(self, program, screen, settings=None):
         self.screen = screen
+        environment = with_settings(os.environ, settings or {})
         launched = time.monotonic()
         self.process = subprocess.Popen([program], stdout=subprocess.DEVNULL,
-                                        stderr=subprocess.DEVNULL)
+                                        stderr=subprocess.DEVNULL, env=environment)
         self.pid = self.process.pid
         self.window = None
         self.made = self.mapped = self.first_frame = None
@@ -157,53 +194,62 @@ class Game:
         return self.screen.pixels(self.window, *FIGHTER_ROWS)
 
     def stop(self):
-        """Presses "End"; kills the program if it is still there a few seconds later."""
+        """Closes the window as its close box does (a click just after the window takes the
+        focus may not count); kills the program if it is still there a few seconds later."""
         if self.process.poll() is None and self.window is not None:
+            self.screen.ask_to_close(self.window)
             try:
-                self.click(*END_BUTTON)
                 self.process.wait(timeout=5)
-            except (subprocess.SubprocessError, OSError):
+            except subprocess.TimeoutExpired:
                 pass
         if self.process.poll() is None:
             self.process.kill()
             self.process.wait()
 
 
-def start_up_times(program, runs, screen):
-    """Seconds from launch to the first frame, to the window mapped, one pair per run."""
-    results = []
+def start_up_times(program, runs, screen, settings_by_name):
+    """Seconds from launch to the first frame and to the window mapped, one pair per run, for
+    each named environment; the launches take turns, so that a change in the machine's load
+    falls on all of them alike."""
+    results = {name: [] for name in settings_by_name}
     for _ in range(runs):
-        game = Game(program, screen)
-        results.append((game.first_frame, game.mapped))
-        game.stop()
+        for name, settings in settings_by_name.items():
+            game = Game(program, screen, settings)
+            results[name].append((game.first_frame, game.mapped))
+            game.stop()
     return results
 
 
 class Busy:
-    """The processor time of a process over a stretch of wall time, as a share of one core."""
+    """The processor time of a process over a stretch of wall time, as a share of one core,
+    and how many times a second it woke."""
 
     def __init__(self, pid):
         self.pid = pid
         self.wall = time.monotonic()
         self.cpu = cpu_seconds(pid)
         self.run = run_seconds(pid)
+        self.wake_ups = wake_ups(pid)
 
-    def share(self):
+    def figures(self):
+        """(share from /proc/PID/stat, share from the scheduler's counts), wake-ups a second."""
         wall = time.monotonic() - self.wall
-        return ((cpu_seconds(self.pid) - self.cpu) / wall, (run_seconds(self.pid) - self.run) / wall)
+        shares = ((cpu_seconds(self.pid) - self.cpu) / wall,
+                  (run_seconds(self.pid) - self.run) / wall)
+        return shares, (wake_ups(self.pid) - self.wake_ups) / wall
 
 
 def measure_stretch(pid, server, seconds):
     game, x_server = Busy(pid), Busy(server) if server else None
     time.sleep(seconds)
-    return game.share(), x_server.share() if x_server else (None, None)
+    return game.figures(), x_server.figures() if x_server else None
 
 
-def waiting_and_playing(program, seconds, screen):
-    """Shares of a core waiting (just started) and playing, the X server's too, and the
+def waiting_and_playing(program, seconds, screen, settings=None):
+    """The game's figures waiting (just started) and playing, the X server's too, and the
     memory after play."""
     server = x_server_pid()
-    game = Game(program, screen)
+    game = Game(program, screen, settings)
     try:
         waiting = measure_stretch(game.pid, server, seconds)
         before = game.fighter_rows()

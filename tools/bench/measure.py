@@ -17,6 +17,14 @@ import game_process
 QUICK = {"repetitions": 1, "timer_seconds": 5, "stretch_seconds": 3, "start_ups": 2}
 FULL = {"repetitions": 3, "timer_seconds": 30, "stretch_seconds": 10, "start_ups": 5}
 
+# The sound the game finds: whatever SDL chooses by itself (on a machine without a sound card,
+# no device at all), and SDL's dummy driver, a device that plays into nothing, as a player's
+# sound card stands for.
+SOUNDS = {"default sound": {"SDL_AUDIODRIVER": None},
+          "dummy sound device": {"SDL_AUDIODRIVER": "dummy"}}
+MOST_WAKE_UPS_WAITING = 2  # a second
+MOST_START_UP_COST_OF_SOUND = 0.25  # launch to first frame, over that without a real device
+
 
 def heading(text):
     print(f"\n== {text}", flush=True)
@@ -76,22 +84,46 @@ def verdict(value, goal):
     return "yes" if value < goal else "**no**"
 
 
+def verdict_at_most(value, most):
+    return "yes" if value <= most else "**no**"
+
+
 def percent(shares):
     stat, scheduler = shares
     return f"{100 * stat:.2f} % (scheduler: {100 * scheduler:.3f} %)"
 
 
-def table(game, draw, timers, start_ups, process, settings):
+def milliseconds(start_ups):
+    """The median launch to first frame, its spread and the median moment the window mapped."""
+    frames = [first for first, _ in start_ups]
+    mapped = [shown for _, shown in start_ups]
+    return (f"{1000 * game_process.median(frames):.0f} ms (fastest {1000 * min(frames):.0f}, "
+            f"slowest {1000 * max(frames):.0f}); window mapped at "
+            f"{1000 * game_process.median(mapped):.0f} ms")
+
+
+def process_rows(process, sound, settings):
     rows = []
     for name, label in (("waiting", "waiting, just started"), ("playing", "playing")):
-        (shares, server) = process[name]
+        (shares, wake_ups), server = process[name]
         goal = 0.005 if name == "waiting" else 0.02
-        rows.append((f"Processor, {label} ({settings['stretch_seconds']} s)",
+        rows.append((f"Processor, {label} ({settings['stretch_seconds']} s), {sound}",
                      percent(shares) + " of one core", f"< {100 * goal:g} %",
                      verdict(shares[0], goal)))
-        if server[0] is not None:
-            rows.append((f"X server meanwhile, {label}", percent(server) + " of one core",
-                         "", ""))
+        wake_up_goal = MOST_WAKE_UPS_WAITING if name == "waiting" else None
+        rows.append((f"Wake-ups, {label}, {sound}", f"{wake_ups:.1f} a second",
+                     f"≤ {wake_up_goal} a second" if wake_up_goal else "",
+                     verdict_at_most(wake_ups, wake_up_goal) if wake_up_goal else ""))
+        if server is not None:
+            rows.append((f"X server meanwhile, {label}, {sound}",
+                         percent(server[0]) + " of one core", "", ""))
+    return rows
+
+
+def table(game, draw, timers, start_ups, processes, settings):
+    rows = []
+    for sound, process in processes.items():
+        rows += process_rows(process, sound, settings)
     for interval in sorted(timers, reverse=True):
         figures = timers[interval]
         prefix = f"Timer {interval} ms ({int(figures['ticks'])} ticks)"
@@ -114,15 +146,20 @@ def table(game, draw, timers, start_ups, process, settings):
     rows.append(("Headless driver, an hour of random play",
                  f"{hour['virtual_ms_per_wall_ms']:,.0f} virtual ms per wall ms "
                  f"({hour['real_time']:.1f} ms for the hour)", "", ""))
-    rows.append((f"Peak memory after {settings['stretch_seconds']} s of play (VmHWM)",
-                 f"{process['peak_mib']:.1f} MiB (VmRSS {process['resident_mib']:.1f} MiB)",
-                 "< 40 MiB", verdict(process["peak_mib"], 40)))
-    frames = [first for first, _ in start_ups]
-    mapped = [shown for _, shown in start_ups]
-    rows.append((f"Launch to first frame shown (median of {len(frames)})",
-                 f"{1000 * game_process.median(frames):.0f} ms (fastest {1000 * min(frames):.0f}, "
-                 f"slowest {1000 * max(frames):.0f}); window mapped at "
-                 f"{1000 * game_process.median(mapped):.0f} ms", "", ""))
+    for sound, process in processes.items():
+        rows.append((f"Peak memory after {settings['stretch_seconds']} s of play (VmHWM), {sound}",
+                     f"{process['peak_mib']:.1f} MiB (VmRSS {process['resident_mib']:.1f} MiB)",
+                     "< 40 MiB", verdict(process["peak_mib"], 40)))
+    for sound, times in start_ups.items():
+        rows.append((f"Launch to first frame shown, {sound} (median of {len(times)})",
+                     milliseconds(times), "", ""))
+    medians = {sound: game_process.median(first for first, _ in times)
+               for sound, times in start_ups.items()}
+    default, dummy = medians["default sound"], medians["dummy sound device"]
+    rows.append(("Launch to first frame, default sound over dummy sound device",
+                 f"{100 * (default / dummy - 1):+.0f} %",
+                 f"≤ +{100 * MOST_START_UP_COST_OF_SOUND:g} %",
+                 verdict_at_most(default / dummy - 1, MOST_START_UP_COST_OF_SOUND)))
 
     lines = ["| measurement | figure | goal | met |", "|---|---|---|---|"]
     lines += [f"| {' | '.join(row)} |" for row in rows]
@@ -143,21 +180,29 @@ def main(build, quick):
                             settings["timer_seconds"])
     screen = game_process.Screen()
     try:
-        heading(f"Start-up of the real game, {settings['start_ups']} launches")
-        start_ups = game_process.start_up_times(program, settings["start_ups"], screen)
-        for first, mapped in start_ups:
-            print(f"mapped after {1000 * mapped:.0f} ms, first frame after {1000 * first:.0f} ms")
-        heading(f"The real game: {settings['stretch_seconds']} s waiting, then as long playing")
-        process = game_process.waiting_and_playing(program, settings["stretch_seconds"], screen)
-        for name in ("waiting", "playing"):
-            print(f"{name}: {percent(process[name][0])} of one core")
-        print(f"peak memory {process['peak_mib']:.1f} MiB")
+        heading(f"Start-up of the real game, {settings['start_ups']} launches for each sound")
+        start_ups = game_process.start_up_times(program, settings["start_ups"], screen, SOUNDS)
+        for sound, times in start_ups.items():
+            for first, mapped in times:
+                print(f"{sound}: mapped after {1000 * mapped:.0f} ms, "
+                      f"first frame after {1000 * first:.0f} ms")
+        processes = {}
+        for sound, sound_settings in SOUNDS.items():
+            heading(f"The real game, {sound}: {settings['stretch_seconds']} s waiting, "
+                    "then as long playing")
+            process = game_process.waiting_and_playing(program, settings["stretch_seconds"],
+                                                       screen, sound_settings)
+            for name in ("waiting", "playing"):
+                (shares, wake_ups), _ = process[name]
+                print(f"{name}: {percent(shares)} of one core, {wake_ups:.1f} wake-ups a second")
+            print(f"peak memory {process['peak_mib']:.1f} MiB")
+            processes[sound] = process
     finally:
         screen.close()
 
     heading("Figures")
     print(f"Machine: {machine()}\n")
-    print(table(game, draw, timers, start_ups, process, settings))
+    print(table(game, draw, timers, start_ups, processes, settings))
     return 0
 
 
