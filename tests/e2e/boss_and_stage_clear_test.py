@@ -4,138 +4,181 @@ shows the CLEAR banner and stops play, and three seconds later stage 2 begins wi
 read-out at "2" and bullets that fall faster; "End" from the keyboard then ends the program
 with status 0.
 
+Bullets reach the fighter while the test shoots. A life lost takes the hits of that life with
+it, and a clear made while the fighter is being destroyed is lost when the destruction ends,
+as the game has it: the test then shoots on, in a new game when the last life went.
+
 Usage: boss_and_stage_clear_test.py PROGRAM ASSETS_FOLDER LABEL_PIXELS"""
 
 import time
 
-from game_view import (BOSS_X, BULLET_FALL_TWIPS, BULLET_X, CLEAR_CORNER, END, GAME_OVER_CORNER,
-                       LIVES, SCORE, STAGE, START, Pictures, ReadOuts, bullets_launched_since,
-                       centre, fall_rows, find_boss, find_bullets, focus_dots_on, shows_picture)
-from game_window import TestFailure, run_game_test, test_main
+from game_view import (BOSS_SPARKS_AREA, BOSS_X, BULLET_FALL_TWIPS, END, LIVES, LIVES_COUNTS,
+                       SCORE, STAGE, START, Pictures, ReadOuts, boss_runs_clear_of_bullets,
+                       bullets_launched_since, centre, clear_shows, click_taken, fall_rows,
+                       find_boss, find_bullets, find_spark_near, focus_dots_on, game_over_shows,
+                       look_with_focus_on_start)
+from game_window import (LOOK_INTERVAL_SECONDS, TestFailure, run_game_test, same_pixels,
+                         test_main)
 
-LIVES_COUNTS = ("3", "2", "1", "0")
 # Hits on the boss that stage 1 takes: its life is 10 and the hit that takes it below 0 clears.
 HITS_TO_CLEAR = 11
 POINTS_A_HIT = 20
-# The spawner shows or hides the boss at random every 0.8 s.
-BOSS_SHOWS_SECONDS = 30
-SHOOTING_SECONDS = 120
-HIT_SHOWS_SECONDS = 1.5
+# Lost lives and lost clears make the test start over; a clear that holds comes in well
+# under a minute.
+SHOOTING_SECONDS = 300
 STILL_SECONDS = 0.5
-SPARK_SECONDS = 0.2  # the spark of a hit is gone by then
-CLEAR_SECONDS = 3
 # Stage 2 adds 15 twips to each fall.
 STAGE_TWO_FALL_TWIPS = BULLET_FALL_TWIPS + 15
 
 
 def boss_aim(pictures):
-    """The window column, inside the boss, furthest from every bullet column: a click there
-    can only land on the boss (or on a passing spark)."""
-    def room(x):
-        return min(min(abs(x - column), abs(x - (column + pictures.bullet.width - 1)))
-                   for column in BULLET_X)
-    return max(range(BOSS_X, BOSS_X + pictures.boss.width), key=room)
+    """The window column in the middle of the widest run of the boss's columns that no bullet
+    column crosses: a click there can only land on the boss (or on a spark in front of it)."""
+    first, width = max(boss_runs_clear_of_bullets(pictures), key=lambda run: run[1])
+    return BOSS_X + first + width // 2
+
+
+class Tally:
+    """What the test knows of the game it plays: the score, the lives left, and the hits on
+    the boss in the present life, as the fewest and the most there can be: a hit next to a
+    lost life may have landed on either side of it."""
+
+    def __init__(self):
+        self.new_game()
+
+    def new_game(self):
+        self.score, self.lives, self.fewest, self.most = 0, "3", 0, 0
+
+    def look(self, lives):
+        """Notes the lives left in a look between clicks: a lost life took its hits."""
+        if lives != self.lives:
+            self.lives, self.fewest, self.most = lives, 0, 0
+
+    def clicked(self, hit, lives):
+        """Notes a click's outcome, seen with the lives left; returns the most hits that the
+        life in which the click landed can have had."""
+        if lives == self.lives:
+            self.fewest += hit
+            self.most += hit
+            return self.most
+        most = self.most + hit  # the life that went, if the click landed before it went
+        self.lives, self.fewest, self.most = lives, 0, hit
+        return most
 
 
 def test(program, assets, label_pixels):
     pictures = Pictures(assets)
     read_outs = ReadOuts(label_pixels)
     aim_x = boss_aim(pictures)
-    score = [0]
-
-    def clear_shows(shot):
-        return shows_picture(shot, pictures.clear, *CLEAR_CORNER)
-
-    def score_reads(shot, *points):
-        """The one of the points that the score read-out shows; fails if none."""
-        shown = read_outs.which(shot, SCORE, [str(value) for value in points])
-        if shown is None:
-            raise TestFailure(f"the score shows none of {points} in {shot.path}")
-        return int(shown)
+    tally = Tally()
+    held = {}  # the looks at the clear that held
 
     def make_checks(game):
-        def start_plays():
-            """a click on "start" begins the game"""
+        def new_game():
             game.click(*centre(START))
-            game.wait_for("the boss", lambda shot: find_boss(shot, pictures) is not None,
-                          seconds=BOSS_SHOWS_SECONDS)
+            game.wait_for("a new game", lambda shot: not game_over_shows(shot, pictures) and
+                          read_outs.shows(shot, LIVES, "3") and read_outs.shows(shot, SCORE, "0"))
+            tally.new_game()
 
-        def boss_hits_clear_stage():
-            """each hit on the boss scores 20; the 11th in one life shows CLEAR"""
-            hits = 0  # in this life
-            # Whether every hit of this life is counted in it: a hit just before a look that
-            # finds a life gone may have fallen after the boss's life started over.
-            certain = True
-            hit_since_look = False
-            lives = "3"
-            deadline = time.monotonic() + SHOOTING_SECONDS
+        def shoot_until_clear(deadline):
+            """Clicks on the boss until CLEAR shows; returns the look that first shows it."""
             while time.monotonic() < deadline:
-                shot = game.screenshot()
-                if clear_shows(shot):
-                    if certain and hits < HITS_TO_CLEAR:
-                        raise TestFailure(f"CLEAR shows after {hits} hits in {shot.path}")
-                    break
-                shown = read_outs.which(shot, LIVES, LIVES_COUNTS)
-                if shown is None:
-                    raise TestFailure(f"the lives read-out shows none of {LIVES_COUNTS} in "
-                                      f"{shot.path}")
-                if shown != lives:
-                    hits, certain, lives = 0, not hit_since_look, shown
-                hit_since_look = False
-                if shows_picture(shot, pictures.gameover, *GAME_OVER_CORNER):
-                    game.click(*centre(START))
-                    hits, certain, lives, score[0] = 0, True, "3", 0
-                    game.wait_for("a new game", lambda shot: read_outs.shows(shot, LIVES, "3"))
+                look = look_with_focus_on_start(game)
+                if clear_shows(look, pictures):
+                    raise TestFailure(f"CLEAR shows with no hit since the last look in "
+                                      f"{look.path}")
+                if game_over_shows(look, pictures):
+                    new_game()
                     continue
-                boss = find_boss(shot, pictures)
+                tally.look(read_outs.lives(look))
+                read_outs.expect(look, [(SCORE, str(tally.score))])
+                boss = find_boss(look, pictures)
                 if boss is None:
-                    time.sleep(0.05)
+                    time.sleep(LOOK_INTERVAL_SECONDS)
                     continue
-                game.click(aim_x, boss + pictures.boss.height // 2)
-                try:
-                    after = game.wait_for("the score going up", lambda shot: not read_outs.shows(
-                        shot, SCORE, str(score[0])), seconds=HIT_SHOWS_SECONDS)
-                except TestFailure:
-                    continue  # the boss went away before the click
-                score[0] = score_reads(after, score[0] + POINTS_A_HIT)
-                hits += 1
-                hit_since_look = True
-                if certain and hits < HITS_TO_CLEAR and clear_shows(after):
-                    raise TestFailure(f"CLEAR shows after {hits} hits in {after.path}")
-                if certain and hits == HITS_TO_CLEAR:
-                    game.wait_for(f"CLEAR after {hits} hits", clear_shows)
-                    break
-            else:
-                raise TestFailure(f"no CLEAR within {SHOOTING_SECONDS} s")
-            print(f"CLEAR with the score at {score[0]}")
+                taken = click_taken(game, aim_x, boss + pictures.boss.height // 2)
+                points = (tally.score, tally.score + POINTS_A_HIT)
+                shown = read_outs.which(taken, SCORE, [str(value) for value in points])
+                if shown is None:
+                    raise TestFailure(f"the score shows none of {points} in {taken.path}")
+                hit = int(shown) == tally.score + POINTS_A_HIT
+                tally.score = int(shown)
+                most = tally.clicked(hit, read_outs.lives(taken))
+                if clear_shows(taken, pictures):
+                    if most < HITS_TO_CLEAR:
+                        raise TestFailure(f"CLEAR shows after {most} hits in {taken.path}")
+                    print(f"CLEAR after {tally.fewest} to {most} hits, the score at "
+                          f"{tally.score}")
+                    return taken
+                if tally.fewest >= HITS_TO_CLEAR:
+                    raise TestFailure(f"no CLEAR after {tally.fewest} hits in {taken.path}")
+            raise TestFailure(f"no clear that held within {SHOOTING_SECONDS} s")
 
-        def clear_stands_still():
-            """with CLEAR on show the score holds its points, the stage is "1", nothing moves"""
-            time.sleep(SPARK_SECONDS)
-            first = game.wait_for("CLEAR", clear_shows)
-            read_outs.expect(first, [(SCORE, str(score[0])), (STAGE, "1")])
+        def follow_clear(first):
+            """Watches what follows a CLEAR; keeps the looks of a clear that held and returns
+            whether it held, or starts a new game if the last life went with it."""
+            lives = read_outs.lives(first)
+            still = game.wait_for("the hit's spark going", lambda shot: not clear_shows(
+                shot, pictures) or find_spark_near(shot, pictures, BOSS_SPARKS_AREA) is None)
             time.sleep(STILL_SECONDS)
             second = game.screenshot()
-            if not clear_shows(second):
-                print("CLEAR went before a second look: too slow a machine to tell if play stood")
-            elif first.pixels != second.pixels:
-                raise TestFailure(f"{first.path} and {second.path} differ")
+            last_look = [still.started]  # when the last look with CLEAR began
 
-        def stage_two_begins():
-            """three seconds on, CLEAR goes, the stage reads "2" and the bullets are gone"""
-            last_look = [time.monotonic()]  # when the last look in stage 1 began
-
-            def stage_two(shot):
-                if not read_outs.shows(shot, STAGE, "2"):
+            def clear_gone(shot):
+                if clear_shows(shot, pictures) and not game_over_shows(shot, pictures):
                     last_look[0] = shot.started
                     return False
                 return True
 
-            shot = game.wait_for("stage 2", stage_two, seconds=CLEAR_SECONDS + 10)
-            if clear_shows(shot):
-                raise TestFailure(f"CLEAR still shows in stage 2 in {shot.path}")
-            read_outs.expect(shot, [(SCORE, str(score[0]))])
-            bullets_launched_since(shot, pictures, last_look[0], STAGE_TWO_FALL_TWIPS)
+            after = game.wait_for("CLEAR going", clear_gone)
+            stage = read_outs.which(after, STAGE, ["1", "2"])
+            lives_after = read_outs.lives(after)
+            game_over = game_over_shows(after, pictures)
+            if stage == "2" and lives_after == lives and not game_over:
+                held.update(first=first, still=still, second=second, stage_two=after,
+                            last_look=last_look[0])
+                return True
+            # A destruction under way ended first. With lives left it set stage 1 up again;
+            # with the last one it showed GAME OVER, and the clear's delay still brought
+            # stage 2, in a game that is over.
+            lost_one = LIVES_COUNTS.index(lives_after) == LIVES_COUNTS.index(lives) + 1
+            if lives_after == "0" and (game_over or stage == "2" and lost_one):
+                print(f"the last life went with the clear in {after.path}: a new game")
+                new_game()
+                return False
+            if stage == "1" and lost_one and not game_over:
+                print(f"a life went with the clear in {after.path}: shooting on")
+                return False
+            raise TestFailure(f"after CLEAR with {lives} left, the stage reads {stage} with "
+                              f"{lives_after} left in {after.path}")
+
+        def start_plays():
+            """a click on "start" begins the game"""
+            game.click(*centre(START))
+            game.wait_for("the boss", lambda shot: find_boss(shot, pictures) is not None)
+
+        def boss_hits_clear_stage():
+            """each hit on the boss scores 20; the 11th in one life shows CLEAR"""
+            deadline = time.monotonic() + SHOOTING_SECONDS
+            while not follow_clear(shoot_until_clear(deadline)):
+                pass
+
+        def clear_stands_still():
+            """with CLEAR on show the score holds its points, the stage is "1", nothing moves"""
+            looks = [held["first"], held["still"], held["second"]]
+            for look in looks:
+                if clear_shows(look, pictures):
+                    read_outs.expect(look, [(SCORE, str(tally.score)), (STAGE, "1")])
+            if all(clear_shows(look, pictures) for look in looks):
+                same_pixels(held["still"], held["second"])
+            else:
+                print("CLEAR went before a second look: too slow a machine to tell if play stood")
+
+        def stage_two_begins():
+            """three seconds on, CLEAR goes, the stage reads "2" and the bullets are gone"""
+            shot = held["stage_two"]
+            read_outs.expect(shot, [(SCORE, str(tally.score))])
+            bullets_launched_since(shot, pictures, held["last_look"], STAGE_TWO_FALL_TWIPS)
 
         def stage_two_bullets_fall_faster():
             """stage 2 bullets fall 65 twips a tick: rows that falls of 50 never reach"""
@@ -150,8 +193,7 @@ def test(program, assets, label_pixels):
                                       f"{shot.path}")
                 return any(row not in slower for row in rows.values())
 
-            game.wait_for("a bullet where only the faster fall brings it", only_faster_rows,
-                          seconds=30)
+            game.wait_for("a bullet where only the faster fall brings it", only_faster_rows)
 
         def enter_on_end_ends():
             """Tab to "End" and Enter on it end the program with status 0"""

@@ -6,15 +6,10 @@ nothing, Enter on "start" starts the game, Space on "End" ends the program with 
 
 Usage: first_view_and_keys_test.py PROGRAM ASSETS_FOLDER LABEL_PIXELS"""
 
-import time
-
 from game_view import (END, FIGHTER_ROW, FIGHTER_START_COLUMN, LIVES, LIVES_TITLE, SCORE,
                        SCORE_TITLE, STAGE, STAGE_TITLE, START, Pictures, ReadOuts,
-                       field_difference, find_fighter, focus_dots_on)
-from game_window import TestFailure, run_game_test, test_main
-
-# What a press of a key that should do nothing is given to show its effect.
-SETTLE_SECONDS = 0.5
+                       all_input_taken, field_difference, find_fighter, focus_dots_on)
+from game_window import TestFailure, run_game_test, same_pixels, test_main
 
 
 def test(program, assets, label_pixels):
@@ -51,10 +46,8 @@ def test(program, assets, label_pixels):
             """Space and Enter with the focus on the play area change nothing"""
             before = game.screenshot()
             game.press_keys("space", "Return", "KP_Enter")
-            time.sleep(SETTLE_SECONDS)
-            after = game.screenshot()
-            if before.pixels != after.pixels:
-                raise TestFailure(f"{before.path} and {after.path} differ")
+            after = all_input_taken(game)
+            same_pixels(before, after)
             difference = field_difference(after, pictures, first_field)
             if difference:
                 raise TestFailure(difference)

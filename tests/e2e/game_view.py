@@ -1,13 +1,16 @@
 """The game's things as a player sees them in the window: where the design puts them, and how
 to find the fighter, the bullets, the banners and the sparks in a screenshot by their pictures,
-and what the read-outs say by holding them against the front's own drawing of a caption."""
+and what the read-outs say by holding them against the front's own drawing of a caption.
+
+The game runs at its own pace, so a test learns that the game has taken a click or a key from
+the screen: each moves the focus, which the frame that shows the input's effect shows too."""
 
 import math
 import os
 import subprocess
 import time
 
-from colours import BUTTON_TEXT, BACK
+from colours import BACK, BUTTON_TEXT, HIGHLIGHT
 from game_window import COMMAND_TIMEOUT, Screenshot, TestFailure, parse_ppm
 
 # The play area's inner area in window pixels: left, top, width, height.
@@ -31,6 +34,7 @@ GAME_OVER_TWIPS = (840, 2160)
 # Sizes of the pictures, in pixels.
 BOSS_SIZE = (234, 124)
 BULLET_SIZE = (20, 20)
+FIGHTER_WIDTH = 60
 CLEAR_TWIPS = (840, 2280)
 
 # A bullet cut off by the bottom of the play area counts as seen from this many rows on.
@@ -44,6 +48,7 @@ LIVES_TITLE = ("Label1", (376, 200))
 SCORE = ("Label5", (368, 64))
 STAGE = ("Label6", (384, 160))
 LIVES = ("Label4", (392, 232))
+LIVES_COUNTS = ("3", "2", "1", "0")
 
 
 def pixel_of_twip(twip):
@@ -73,6 +78,17 @@ BOSS_ROWS = frozenset(window_y(twips) for twips in range(0, BOSS_LOWEST_TOP_TWIP
 BOSS_LOWEST_BOTTOM = window_y(BOSS_LOWEST_TOP_TWIPS) + BOSS_SIZE[1]
 GAME_OVER_CORNER = (window_x(GAME_OVER_TWIPS[0]), window_y(GAME_OVER_TWIPS[1]))
 CLEAR_CORNER = (window_x(CLEAR_TWIPS[0]), window_y(CLEAR_TWIPS[1]))
+# The play area's last column, right of every bullet column and of the fighter's patrol: a
+# click there gives the play area the focus and does nothing else.
+EMPTY_COLUMN = FIELD_INNER[0] + FIELD_INNER[2] - 1
+assert EMPTY_COLUMN >= max(max(BULLET_X) + BULLET_SIZE[0], max(FIGHTER_COLUMNS) + FIGHTER_WIDTH)
+# Where a spark's corner can be, with a pixel for rounding: over the boss after a hit on it
+# (up to 3000 twips right of its corner and 1000 below), and over the fighter while it is
+# destroyed (600 each way).
+BOSS_SPARKS_AREA = (BOSS_X - 1, min(BOSS_ROWS) - 1, pixel_of_twip(3000) + 3,
+                    max(BOSS_ROWS) - min(BOSS_ROWS) + pixel_of_twip(1000) + 3)
+FIGHTER_SPARKS_AREA = (FIELD_INNER[0] - 1, FIGHTER_ROW - 1, FIELD_INNER[2] + 1,
+                       pixel_of_twip(600) + 3)
 
 
 class Pictures:
@@ -170,12 +186,18 @@ def find_bullets(shot, pictures):
     return found
 
 
+def lowest_row_launched_since(since, step_twips=BULLET_FALL_TWIPS):
+    """The lowest row that a bullet launched since the time (by time.monotonic()) can have
+    reached by now, falling by the step each main tick."""
+    return (BULLET_START_ROW + LAUNCH_ROUNDING_ROWS +
+            step_twips / 15 / MAIN_TICK_SECONDS * (time.monotonic() - since))
+
+
 def bullets_launched_since(shot, pictures, since, step_twips=BULLET_FALL_TWIPS):
     """Fails unless every bullet in the shot, falling by the step each main tick, could have
     been launched since the time (by time.monotonic())."""
-    highest = (BULLET_START_ROW + LAUNCH_ROUNDING_ROWS +
-               step_twips / 15 / MAIN_TICK_SECONDS * (time.monotonic() - since))
-    old = {slot: row for slot, row in find_bullets(shot, pictures).items() if row > highest}
+    lowest = lowest_row_launched_since(since, step_twips)
+    old = {slot: row for slot, row in find_bullets(shot, pictures).items() if row > lowest}
     if old:
         raise TestFailure(f"bullets {old} from before show in {shot.path}")
 
@@ -185,19 +207,27 @@ def fall_rows(step_twips):
     return frozenset(window_y(BULLET_START_TWIPS + step_twips * tick) for tick in range(200))
 
 
-def find_boss(shot, pictures):
-    """The boss's top row in the window, or None. Only the boss's columns that no bullet
-    column crosses are compared, as bullets fly in front of it."""
-    _, top, _, height = FIELD_INNER
+def boss_runs_clear_of_bullets(pictures):
+    """(first column, width) of each run of the boss's columns that no bullet column crosses:
+    there only a spark can be in front of the boss."""
     boss = pictures.boss
     clear = [column for column in range(boss.width)
              if not any(x <= BOSS_X + column < x + pictures.bullet.width for x in BULLET_X)]
-    runs = []  # (first column, width) of each run of clear columns
+    runs = []
     for column in clear:
         if runs and runs[-1][0] + runs[-1][1] == column:
             runs[-1] = (runs[-1][0], runs[-1][1] + 1)
         else:
             runs.append((column, 1))
+    return runs
+
+
+def find_boss(shot, pictures):
+    """The boss's top row in the window, or None. Only the boss's columns that no bullet
+    column crosses are compared, as bullets fly in front of it."""
+    _, top, _, height = FIELD_INNER
+    boss = pictures.boss
+    runs = boss_runs_clear_of_bullets(pictures)
 
     def boss_at(y):
         return all(row_bytes(shot, BOSS_X + first, y + row, width) ==
@@ -261,6 +291,13 @@ class ReadOuts:
         return next((caption for caption in captions if self.shows(shot, read_out, caption)),
                     None)
 
+    def lives(self, shot):
+        """What the lives read-out shows, one of "3" to "0"; fails if none."""
+        shown = self.which(shot, LIVES, LIVES_COUNTS)
+        if shown is None:
+            raise TestFailure(f"the lives read-out shows none of {LIVES_COUNTS} in {shot.path}")
+        return shown
+
     def expect(self, shot, read_outs):
         """Fails unless each (read-out, caption) shows in the screenshot; the drawing it was
         held against is kept beside the screenshot."""
@@ -280,6 +317,82 @@ def focus_dots_on(shot, button):
     x, y = button[0] + 4, button[1] + 4
     return (shot.pixel(x, y) == BUTTON_TEXT and shot.pixel(x + 1, y) == BACK
             and shot.pixel(x + 2, y) == BUTTON_TEXT)
+
+
+def button_up(shot, button):
+    """Whether the button shows at rest, not held down."""
+    return shot.pixel(button[0], button[1]) == HIGHLIGHT
+
+
+def focus_on_start(game):
+    """Tab from the play area to "start"; returns the look that shows the focus there."""
+    game.press_keys("Tab")
+    return game.wait_for('the focus on "start"', lambda shot: focus_dots_on(shot, START))
+
+
+def look_with_focus_on_start(game):
+    """A look with the focus on "start", moved there from the play area if need be, so that
+    the next click in the play area shows when the game has taken it."""
+    shot = game.screenshot()
+    return shot if focus_dots_on(shot, START) else focus_on_start(game)
+
+
+def click_taken(game, x, y):
+    """Clicks in the play area while "start" holds the focus; returns the first look after
+    the game took the click, which shows the focus gone to the play area."""
+    game.click(x, y)
+    return game.wait_for("the play area taking the click",
+                         lambda shot: not focus_dots_on(shot, START))
+
+
+def start_clicked(game):
+    """Clicks "start" while the play area holds the focus; returns the first look after the
+    game took the click, which shows the focus on "start" and the button up again."""
+    game.click(*centre(START))
+    return game.wait_for('"start" taking the click', lambda shot: focus_dots_on(
+        shot, START) and button_up(shot, START))
+
+
+def all_input_taken(game):
+    """With the focus on the play area: a look taken after the game has handled all the input
+    sent before, as a Tab to "start" and a click back on the play area show in turn. The click
+    is where no sprite can take it, so the look shows what that input alone did."""
+    focus_on_start(game)
+    return click_taken(game, EMPTY_COLUMN, FIELD_INNER[1] + FIELD_INNER[3] // 2)
+
+
+def shows_behind_spark(shot, pictures, picture, x, y):
+    """Whether the window shows the picture, whole in the play area with its top-left corner
+    at (x, y), but where the spark may be in front of it: a hit on the boss puts one there in
+    the very frame in which a banner shows."""
+    width, spark = picture.width, pictures.spark
+    differing = [row for row in range(picture.height)
+                 if row_bytes(shot, x, y + row, width) != row_bytes(picture, 0, row, width)]
+    if not differing:
+        return True
+    first, last = differing[0], differing[-1]
+    if last - first >= spark.height:
+        return False
+    # Corners of a spark that would cover every row that differs.
+    found = find_spark_near(shot, pictures, (x - spark.width + 1, y + last - spark.height + 1,
+                                             width + spark.width - 1,
+                                             first - last + spark.height))
+    if found is None:
+        return False
+    covered = range(max(0, found[0] - x), min(width, found[0] - x + spark.width))
+    return all(row_bytes(shot, x, y + row, covered.start) == row_bytes(picture, 0, row,
+                                                                      covered.start)
+               and row_bytes(shot, x + covered.stop, y + row, width - covered.stop) ==
+               row_bytes(picture, covered.stop, row, width - covered.stop)
+               for row in differing)
+
+
+def game_over_shows(shot, pictures):
+    return shows_behind_spark(shot, pictures, pictures.gameover, *GAME_OVER_CORNER)
+
+
+def clear_shows(shot, pictures):
+    return shows_behind_spark(shot, pictures, pictures.clear, *CLEAR_CORNER)
 
 
 def centre(button):

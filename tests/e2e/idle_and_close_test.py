@@ -5,53 +5,54 @@ box, which must end it with status 0.
 
 Usage: idle_and_close_test.py PROGRAM"""
 
-import sys
 import time
 
 from colours import SHADOW
-from game_window import GameWindow, TestFailure, run_checks
+from game_window import TestFailure, run_game_test, test_main
 
-SETTLE_SECONDS = 1
 MEASURED_SECONDS = 8
 MOST_BUSY = 0.01  # of one core: generous for a program that should sleep outright
+# The end of start-up may still keep it busy after the first frame, for longer on a slow
+# machine; a program that polls is busy over every stretch of time, one that sleeps soon
+# is not.
+IDLE_WITHIN_SECONDS = 60
+SAMPLE_SECONDS = 0.5
 
 
-def main(program):
-    game = GameWindow(program, "Blipfront")
+def test(program):
+    def make_checks(game):
+        def window_shows():
+            """the window shows"""
+            game.wait_for("the field's frame", lambda shot: shot.pixel(8, 8) == SHADOW)
 
-    def window_shows():
-        """the window shows"""
-        game.wait_for("the field's frame", lambda shot: shot.pixel(8, 8) == SHADOW)
+        def sleeps_when_idle():
+            """the idle program sleeps"""
+            samples = []  # (when, processor seconds used so far)
+            deadline = time.monotonic() + IDLE_WITHIN_SECONDS
+            while True:
+                samples.append((time.monotonic(), game.cpu_seconds()))
+                now, used = samples[-1]
+                earlier = [sample for sample in samples if now - sample[0] >= MEASURED_SECONDS]
+                if earlier:
+                    then, used_then = earlier[-1]
+                    busy = (used - used_then) / (now - then)
+                    if busy < MOST_BUSY:
+                        print(f"idle: {100 * busy:.2f} % of a core over {now - then:.1f} s")
+                        return
+                    if now > deadline:
+                        raise TestFailure(f"it used {100 * busy:.2f} % of a core over the last "
+                                          f"{now - then:.1f} s")
+                time.sleep(SAMPLE_SECONDS)
 
-    def sleeps_when_idle():
-        """the idle program sleeps"""
-        time.sleep(SETTLE_SECONDS)
-        before = game.cpu_seconds()
-        time.sleep(MEASURED_SECONDS)
-        busy = (game.cpu_seconds() - before) / MEASURED_SECONDS
-        print(f"idle: {100 * busy:.2f} % of a core over {MEASURED_SECONDS} s")
-        if busy >= MOST_BUSY:
-            raise TestFailure(f"it used {100 * busy:.2f} % of a core")
+        def close_box_ends():
+            """the close box ends the program with status 0"""
+            game.close_box()
+            game.expect_exit_status_zero()
 
-    def close_box_ends():
-        """the close box ends the program with status 0"""
-        game.close_box()
-        status = game.exit_status()
-        if status != 0:
-            raise TestFailure(f"exit status {status}")
+        return [window_shows, sleeps_when_idle, close_box_ends]
 
-    status = 1
-    try:
-        status = run_checks([window_shows, sleeps_when_idle, close_box_ends])
-        return status
-    finally:
-        game.stop(keep_files=status != 0)
+    return run_game_test(program, make_checks)
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 2:
-        sys.exit(__doc__)
-    try:
-        sys.exit(main(sys.argv[1]))
-    except TestFailure as failure:
-        sys.exit(f"FAILED: {failure}")
+    test_main(__doc__, test)

@@ -9,23 +9,21 @@ Usage: patrol_and_bullets_test.py PROGRAM ASSETS_FOLDER LABEL_PIXELS"""
 import time
 
 from game_view import (BOSS_ROWS, BULLET_FALL_PIXELS_A_SECOND, BULLET_FALL_TWIPS, BULLET_X,
-                       FIELD_INNER, FIGHTER_COLUMNS, FIGHTER_START_COLUMN, SCORE, START,
-                       Pictures, ReadOuts, centre, clear_of_boss, fall_rows, field_difference,
-                       find_boss, find_bullets, find_fighter, scene)
-from game_window import TestFailure, run_game_test, test_main
+                       FIELD_INNER, FIGHTER_COLUMNS, FIGHTER_START_COLUMN, SCORE, Pictures,
+                       ReadOuts, clear_of_boss, click_taken, fall_rows, field_difference,
+                       find_boss, find_bullets, find_fighter, look_with_focus_on_start,
+                       lowest_row_launched_since, scene, start_clicked)
+from game_window import LOOK_INTERVAL_SECONDS, TestFailure, run_game_test, test_main
 
 # The fighter counts as at an edge this near it, and as turned back once this far from there.
 EDGE_PIXELS = 20
-TURN_SECONDS = 2
 # A patrol from edge to edge and back takes 8.4 s; lost lives stop it for 3 s each.
 PATROL_WATCH_SECONDS = 60
 # Aiming at a falling bullet: how far it may fall before the click lands, clear of the boss
-# and of the bottom; the time from the end of a look to the click; how many clicks to try.
+# and of the bottom; the time from the end of a look to the click; how long to keep trying.
 AIM_MARGIN = 12
 CLICK_DELAY_SECONDS = 0.03
-MOST_CLICKS = 10
-AIM_SECONDS = 90
-SCORE_SHOWS_SECONDS = 3
+AIM_SECONDS = 120
 STAGE_ONE_ROWS = fall_rows(BULLET_FALL_TWIPS)
 
 
@@ -49,17 +47,23 @@ def test(program, assets, label_pixels):
                               f"840 never bring them, in {shot.path}")
         return found
 
-    def lower(seen):
-        """A test of a screenshot: one of the bullets seen shows lower down in its column."""
+    def falling():
+        """A test of screenshots: a bullet shows lower down in its column than in the look
+        before, in the same life (a lost life takes every bullet away)."""
+        before = [None, {}]  # the lives read-out and the bullets of the look before
+
         def test_shot(shot):
-            now = bullets_at(shot)
-            return any(slot in now and now[slot] > row for slot, row in seen.items())
+            lives, now = read_outs.lives(shot), bullets_at(shot)
+            fell = lives == before[0] and any(
+                slot in now and now[slot] > row for slot, row in before[1].items())
+            before[:] = [lives, now]
+            return fell
         return test_shot
 
     def make_checks(game):
         def start_plays():
             """a click on "start" sets the fighter off"""
-            game.click(*centre(START))
+            start_clicked(game)
             game.wait_for("the fighter away from its start",
                           lambda shot: fighter_at(shot) not in (None, FIGHTER_START_COLUMN))
 
@@ -73,43 +77,47 @@ def test(program, assets, label_pixels):
         def fighter_turns_at_edges():
             """the fighter patrols to both edges of the play area and turns back at each"""
             left_edge, right_edge = min(FIGHTER_COLUMNS), max(FIGHTER_COLUMNS)
-            samples = []  # (when, column)
-
-            def turned(at_edge, back):
-                return any(at_edge(column) and any(0 < later - when <= TURN_SECONDS and
-                                                   back(column, turned_column)
-                                                   for later, turned_column in samples)
-                           for when, column in samples)
+            # Each edge: whether a column is at it, and whether a later one is back from it.
+            edges = {"right": (lambda column: column >= right_edge - EDGE_PIXELS,
+                               lambda there, column: column < there - EDGE_PIXELS),
+                     "left": (lambda column: column <= left_edge + EDGE_PIXELS,
+                              lambda there, column: column > there + EDGE_PIXELS)}
+            # Each look's lives read-out and column: a lost life brings the fighter back to
+            # its start, which is no turn.
+            samples = []
+            there = {}  # edge: the sample of the last look at it
+            turned = set()
 
             def turned_at_both(shot):
                 column = fighter_at(shot)
-                if column is not None:
-                    samples.append((time.monotonic(), column))
-                return (turned(lambda column: column >= right_edge - EDGE_PIXELS,
-                               lambda column, back: back < column - EDGE_PIXELS) and
-                        turned(lambda column: column <= left_edge + EDGE_PIXELS,
-                               lambda column, back: back > column + EDGE_PIXELS))
+                if column is None:
+                    return False
+                sample = (read_outs.lives(shot), column)
+                samples.append(sample)
+                for edge, (at_edge, back) in edges.items():
+                    if edge in there and there[edge][0] == sample[0] and back(there[edge][1],
+                                                                              column):
+                        turned.add(edge)
+                    if at_edge(column):
+                        there[edge] = sample
+                return len(turned) == len(edges)
 
             try:
                 game.wait_for("the fighter turning at both edges", turned_at_both,
                               seconds=PATROL_WATCH_SECONDS)
             except TestFailure as failure:
-                columns = [column for _, column in samples]
-                raise TestFailure(f"{failure}; its columns: {columns}")
+                raise TestFailure(f"{failure}; its lives and columns: {samples}")
 
         def bullets_fall():
             """bullets show in their columns and fall: a later look finds one lower down"""
-            first = game.wait_for("a bullet", lambda shot: bullets_at(shot))
-            game.wait_for(f"one of the bullets {bullets_at(first)} lower down",
-                          lower(bullets_at(first)))
+            game.wait_for("a bullet lower down than a look before", falling())
 
         def only_sprites_show():
             """the play area shows only the starfield, the boss, the fighter and the bullets"""
             def boss_and_fighter_show(shot):
                 return scene(shot, pictures) is not None and find_boss(shot, pictures)
 
-            shot = game.wait_for("the boss and the fighter whole", boss_and_fighter_show,
-                                 seconds=30)
+            shot = game.wait_for("the boss and the fighter whole", boss_and_fighter_show)
             boss = find_boss(shot, pictures)
             if boss not in BOSS_ROWS:
                 raise TestFailure(f"the boss shows at row {boss}, where its drift of 30 twips "
@@ -122,43 +130,44 @@ def test(program, assets, label_pixels):
             """a click on a falling bullet takes it away and the score reads "10\""""
             clicks = 0
             deadline = time.monotonic() + AIM_SECONDS
-            while clicks < MOST_CLICKS and time.monotonic() < deadline:
-                shot = game.screenshot()
+            while time.monotonic() < deadline:
+                shot = look_with_focus_on_start(game)
                 looked = (shot.started + shot.ended) / 2  # when the window was read, near enough
                 targets = sorted((row, slot) for slot, row in bullets_at(shot).items()
                                  if clear_of_boss(slot, row, AIM_MARGIN)
                                  and row + pictures.bullet.height + AIM_MARGIN <= field_bottom)
                 if not targets:
-                    time.sleep(0.1)
+                    time.sleep(LOOK_INTERVAL_SECONDS)
                     continue
                 row, slot = targets[0]
                 fall = BULLET_FALL_PIXELS_A_SECOND * (time.monotonic() + CLICK_DELAY_SECONDS -
                                                       looked)
-                game.click(BULLET_X[slot] + pictures.bullet.width // 2,
-                           row + pictures.bullet.height // 2 + min(round(fall), AIM_MARGIN))
+                clicked = time.monotonic()
+                after = click_taken(game, BULLET_X[slot] + pictures.bullet.width // 2,
+                                    row + pictures.bullet.height // 2 + min(round(fall),
+                                                                            AIM_MARGIN))
                 clicks += 1
-                try:
-                    after = game.wait_for("the score changing", lambda shot: not read_outs.shows(
-                        shot, SCORE, "0"), seconds=SCORE_SHOWS_SECONDS)
-                except TestFailure:
-                    continue  # missed: it fell further than foreseen
+                if read_outs.shows(after, SCORE, "0"):
+                    continue  # missed: it fell further than foreseen, or a spark took the click
                 read_outs.expect(after, [(SCORE, "10")])
+                # One that shows no lower than a bullet launched since the click can be new.
                 left_behind = bullets_at(after).get(slot)
-                if left_behind is not None and left_behind >= row:
+                if (left_behind is not None and left_behind >= row
+                        and left_behind > lowest_row_launched_since(clicked)):
                     raise TestFailure(f"bullet {slot}, clicked at row {row}, still shows at row "
                                       f"{left_behind} in {after.path}")
                 print(f"bullet {slot} hit by click {clicks}")
                 return
-            raise TestFailure(f"{clicks} clicks on bullets clear of the boss hit none")
+            raise TestFailure(f"{clicks} clicks on bullets clear of the boss hit none within "
+                              f"{AIM_SECONDS} s")
 
         def start_in_play_changes_nothing():
             """"start" in play changes nothing: the score stays "10", the bullets fall on"""
-            before = game.wait_for("a bullet well down", lambda shot: any(
-                100 <= row < 380 for row in bullets_at(shot).values()))
-            seen = {slot: row for slot, row in bullets_at(before).items() if 100 <= row < 380}
-            game.click(*centre(START))
-            later = game.wait_for(f"one of the bullets {seen} lower down", lower(seen))
-            read_outs.expect(later, [(SCORE, "10")])
+            # The clicks on bullets gave the play area the focus, so the click on "start"
+            # shows when it is taken: a new game would show the score at "0" there.
+            taken = start_clicked(game)
+            read_outs.expect(taken, [(SCORE, "10")])
+            game.wait_for("a bullet lower down than a look before", falling())
 
         def close_box_ends_game_in_play():
             """the close box ends the game in play with status 0"""

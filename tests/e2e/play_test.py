@@ -4,27 +4,22 @@
 
 Usage: play_test.py PROGRAM STARFIELD_BMP"""
 
-import sys
-import time
-
 from colours import BACK, BUTTON_FACE, DARK_SHADOW, HIGHLIGHT, SHADOW
-from game_view import focus_dots_on
-from game_window import GameWindow, Screenshot, TestFailure, run_checks
+from game_view import END, FIELD_INNER, LIVES, STAGE, START, all_input_taken, focus_dots_on
+from game_window import Screenshot, TestFailure, run_game_test, same_pixels, test_main
 
-# Window pixels of the design: the field's frame and inner area, two read-outs, two buttons.
-FIELD_INNER = (10, 10, 349, 469)
-START = (376, 408, 49, 33)
-END = (376, 448, 49, 33)
-STAGE_READ_OUT_CORNER = (384, 160)
-LIVES_READ_OUT_CORNER = (392, 232)
 NO_CONTROL = (400, 330)
 # Rows of the field where nothing shows before the first "start".
 EMPTY_ROWS = 300
 
 
+def wrong_pixels(shot, expected):
+    return [f"({x},{y}) is {shot.pixel(x, y)}, not {colour}"
+            for (x, y), colour in expected.items() if shot.pixel(x, y) != colour]
+
+
 def expect_pixels(shot, expected):
-    wrong = [f"({x},{y}) is {shot.pixel(x, y)}, not {colour}"
-             for (x, y), colour in expected.items() if shot.pixel(x, y) != colour]
+    wrong = wrong_pixels(shot, expected)
     if wrong:
         raise TestFailure("; ".join(wrong) + f" in {shot.path}")
 
@@ -35,17 +30,19 @@ def field_shows_picture(shot, picture):
                for y in range(EMPTY_ROWS) for x in range(width))
 
 
-def main(program, starfield_path):
+def test(program, starfield_path):
     starfield = Screenshot(starfield_path)
-    game = GameWindow(program, "Blipfront")
     first_look = {
         (4, 4): BACK,
         (8, 8): SHADOW, (9, 9): DARK_SHADOW, (360, 480): HIGHLIGHT, (359, 479): BUTTON_FACE,
-        STAGE_READ_OUT_CORNER: BUTTON_FACE, LIVES_READ_OUT_CORNER: BUTTON_FACE,
+        STAGE[1]: BUTTON_FACE, LIVES[1]: BUTTON_FACE,
         (START[0], START[1]): HIGHLIGHT, (START[0] + 48, START[1] + 32): DARK_SHADOW,
         (435, 484): BACK,
     }
+    return run_game_test(program, lambda game: make_checks(game, starfield, first_look))
 
+
+def make_checks(game, starfield, first_look):
     def inner_size():
         """the window's inner area is 436 x 485 pixels"""
         size = game.inner_size()
@@ -73,12 +70,7 @@ def main(program, starfield_path):
         before = game.screenshot()
         game.click(*NO_CONTROL)
         game.click(200, 100)
-        time.sleep(0.5)
-        after = game.screenshot()
-        if game.process.poll() is not None:
-            raise TestFailure(f"the program ended with status {game.process.returncode}")
-        if before.pixels != after.pixels:
-            raise TestFailure(f"{before.path} and {after.path} differ")
+        same_pixels(before, all_input_taken(game))
 
     def start_plays():
         """a click on "start" takes the focus and the field comes to life"""
@@ -87,16 +79,28 @@ def main(program, starfield_path):
         game.wait_for("something moving in the field",
                       lambda shot: not field_shows_picture(shot, starfield))
 
+    def drawn_at_size(width, height, expected):
+        """Resizes the window and waits for it to show the expected pixels, as it does once
+        it has drawn itself at the new size; fails naming those that the last look lacks."""
+        game.resize(width, height)
+        looks = []
+
+        def drawn(shot):
+            looks.append(shot)
+            return (shot.width, shot.height) == (width, height) and not wrong_pixels(
+                shot, expected)
+
+        try:
+            game.wait_for(f"the window drawn at {width} x {height}", drawn)
+        except TestFailure as failure:
+            raise TestFailure(f"{failure}: {'; '.join(wrong_pixels(looks[-1], expected))}")
+
     def resizing_keeps_controls_in_place():
         """resizing shows the back colour where the window grew and keeps every control"""
-        game.resize(600, 560)
-        grown = game.wait_for("the grown window", lambda shot: shot.width == 600)
-        expect_pixels(grown, {(550, 520): BACK, (8, 8): SHADOW, (START[0], START[1]): HIGHLIGHT})
-        game.resize(300, 250)
-        shrunk = game.wait_for("the shrunk window", lambda shot: shot.width == 300)
-        expect_pixels(shrunk, {(8, 8): SHADOW, (9, 9): DARK_SHADOW})
-        game.resize(436, 485)
-        game.wait_for("the window at its design size", lambda shot: shot.width == 436)
+        drawn_at_size(600, 560, {(550, 520): BACK, (8, 8): SHADOW,
+                                 (START[0], START[1]): HIGHLIGHT})
+        drawn_at_size(300, 250, {(8, 8): SHADOW, (9, 9): DARK_SHADOW})
+        drawn_at_size(436, 485, {})
 
     def tab_moves_focus():
         """Tab moves the focus from "start" to "End\""""
@@ -107,26 +111,12 @@ def main(program, starfield_path):
     def space_on_end_ends():
         """Space on the focused "End" ends the program with status 0"""
         game.press_keys("space")
-        status = game.exit_status()
-        if status != 0:
-            raise TestFailure(f"exit status {status}")
+        game.expect_exit_status_zero()
 
-    status = 1
-    try:
-        status = run_checks([
-            inner_size, window_icon, first_look_drawn, starfield_at_inner_corner,
+    return [inner_size, window_icon, first_look_drawn, starfield_at_inner_corner,
             clicks_outside_controls_do_nothing, start_plays, resizing_keeps_controls_in_place,
-            tab_moves_focus, space_on_end_ends,
-        ])
-        return status
-    finally:
-        game.stop(keep_files=status != 0)
+            tab_moves_focus, space_on_end_ends]
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 3:
-        sys.exit(__doc__)
-    try:
-        sys.exit(main(sys.argv[1], sys.argv[2]))
-    except TestFailure as failure:
-        sys.exit(f"FAILED: {failure}")
+    test_main(__doc__, test)

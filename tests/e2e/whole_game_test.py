@@ -8,25 +8,19 @@ Usage: whole_game_test.py PROGRAM ASSETS_FOLDER LABEL_PIXELS"""
 
 import time
 
-from game_view import (END, FIELD_INNER, FIGHTER_ROW, FIGHTER_START_COLUMN, GAME_OVER_CORNER,
-                       LIVES, SCORE, STAGE, START, Pictures, ReadOuts, bullets_launched_since,
-                       centre, find_fighter, find_spark_near, shows_picture)
-from game_window import TestFailure, run_game_test, test_main
+from game_view import (END, FIGHTER_SPARKS_AREA, FIGHTER_START_COLUMN, LIVES, LIVES_COUNTS,
+                       SCORE, STAGE, START, Pictures, ReadOuts, bullets_launched_since, centre,
+                       find_fighter, find_spark_near, game_over_shows)
+from game_window import TestFailure, run_game_test, same_pixels, test_main
 
 # Left alone, the game is over in well under a minute; a slow machine may take longer.
 GAME_SECONDS = 180
 STILL_SECONDS = 1.5
-LIVES_COUNTS = ("3", "2", "1", "0")
-# Sparks over the fighter have their corner within 600 twips right of and below the fighter's.
-SPARKS_AREA = (FIELD_INNER[0] - 27, FIGHTER_ROW, FIELD_INNER[2] + 27, 40)
 
 
 def test(program, assets, label_pixels):
     pictures = Pictures(assets)
     read_outs = ReadOuts(label_pixels)
-
-    def game_over_shows(shot):
-        return shows_picture(shot, pictures.gameover, *GAME_OVER_CORNER)
 
     def make_checks(game):
         def start_plays():
@@ -52,11 +46,11 @@ def test(program, assets, label_pixels):
                     if count != "0":
                         bullets_launched_since(shot, pictures, last_look[0])
                 read_outs.expect(shot, [(SCORE, "0"), (STAGE, "1")])
-                spark = find_spark_near(shot, pictures, SPARKS_AREA)
+                spark = find_spark_near(shot, pictures, FIGHTER_SPARKS_AREA)
                 if spark:
                     sparks.append(spark)
                 last_look[0] = shot.started
-                return game_over_shows(shot)
+                return game_over_shows(shot, pictures)
 
             try:
                 game.wait_for("GAME OVER", look, seconds=GAME_SECONDS)
@@ -70,18 +64,18 @@ def test(program, assets, label_pixels):
 
         def game_over_stands_still():
             """with GAME OVER on show the read-outs say "0", "1", "0" and nothing moves"""
-            first = game.wait_for("GAME OVER", game_over_shows)
+            # The last tick of the destruction may have shown a spark, which goes on its own.
+            first = game.wait_for("GAME OVER without a spark", lambda shot: game_over_shows(
+                shot, pictures) and find_spark_near(shot, pictures, FIGHTER_SPARKS_AREA) is None)
             read_outs.expect(first, [(SCORE, "0"), (STAGE, "1"), (LIVES, "0")])
             time.sleep(STILL_SECONDS)
-            second = game.screenshot()
-            if first.pixels != second.pixels:
-                raise TestFailure(f"{first.path} and {second.path} differ")
+            same_pixels(first, game.screenshot())
 
         def start_begins_new_game():
             """"start" takes GAME OVER away, shows "0", "1", "3" and play runs again"""
             clicked = time.monotonic()
             game.click(*centre(START))
-            shot = game.wait_for("a new game", lambda shot: not game_over_shows(shot))
+            shot = game.wait_for("a new game", lambda shot: not game_over_shows(shot, pictures))
             read_outs.expect(shot, [(SCORE, "0"), (STAGE, "1"), (LIVES, "3")])
             bullets_launched_since(shot, pictures, clicked)
             first = find_fighter(game.wait_for("the fighter whole", lambda shot: find_fighter(
