@@ -40,6 +40,10 @@ bool namesVideoDriver(std::string_view request, std::string_view driver) {
 }
 
 SdlSession::SdlSession() {
+    // A click on the window while another has the focus is also a click on what lies under
+    // it, as on any desktop: SDL would otherwise drop a press that comes within 10 ms of the
+    // window taking the focus, so "start" clicked on a window just shown might do nothing.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     // Only what the game uses: with the joystick subsystem on, SDL polls for devices and
     // the program could no longer sleep between events.
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
