@@ -96,7 +96,7 @@ class GameWindow:
         self.shots = 0
         try:
             self.window = self.find_window(caption)
-        except TestFailure:
+        except BaseException:
             self.stop(keep_files=True)
             raise
         self.id = self.window.id
